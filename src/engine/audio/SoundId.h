@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// A field that names a sound item, or none. Content that names an unknown item fails to load.
+struct SoundId {
+    std::string name;
+
+    bool Empty() const { return name.empty(); }
+    operator std::string_view() const { return name; }
+    bool operator==(const SoundId&) const = default;
+};
