@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec3.h"
+#include "engine/scene/WiredEvent.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/PointerHandlers.h"
+
+/// Presses in under the finger and raises `onClick` when it lifts. An animator on its object that has a state
+/// "Pressed" is played ("Normal", "Pressed", "Disabled") in place of the built-in scaling.
+class Button : public Control, public PointerHandler {
+public:
+    static void Describe(TypeInfo<Button>& type);
+
+    /// Raises `onClick` whether or not the button responds.
+    void Click();
+
+    /// What the button and everything below it are multiplied by when drawn.
+    Color Tint() const;
+
+    WiredEvent onClick;
+
+private:
+    enum class Look { Normal, Pressed, Disabled };
+
+    void OnFrame() override;
+    void OnDisable() override;
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+    void OnPointerExit(const PointerEvent& event) override;
+    void OnPointerEnter(const PointerEvent& event) override;
+    void OnPointerClick(const PointerEvent& event) override;
+
+    void SetDepth(float value);
+
+    float pressedScale = 0.93f;
+    Color disabledTint{0.62f, 0.66f, 0.72f, 1};
+
+    bool held = false;
+    Look look = Look::Normal;
+    /// How far it is pressed in, 0 to 1, and the object's scale when it is not.
+    float depth = 0;
+    Vec3 restScale;
+};

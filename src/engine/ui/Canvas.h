@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+class Camera;
+
+/// The root of the interface. It covers the screen, centred on its object, and sizes its orthographic camera so that
+/// one canvas unit is one unit of the world.
+class Canvas : public Component {
+public:
+    static void Describe(TypeInfo<Canvas>& type);
+
+    /// The size that the screens are designed at.
+    Vec2 ReferenceSize() const { return referenceSize; }
+    void SetReferenceSize(Vec2 value) { referenceSize = value; }
+
+    /// Which side of the reference size spans the screen: 0 its width, 1 its height.
+    float Match() const { return match; }
+    void SetMatch(float value) { match = value; }
+
+    /// Screen pixels to a canvas unit; 2 on a screen 1080 wide.
+    float ScaleFactor() const;
+    /// The screen's size in canvas units.
+    Vec2 Size() const;
+
+    /// Converts between the world and screen pixels from the bottom left.
+    Vec2 WorldToScreen(Vec2 point) const;
+    Vec2 ScreenToWorld(Vec2 point) const;
+
+private:
+    Ref<Camera> camera;
+    Vec2 referenceSize{540, 960};
+    float match = 0;
+    /// Overrules `match` where it would crop the reference size, as in a window dragged wide.
+    bool neverCrop = true;
+};

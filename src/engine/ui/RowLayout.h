@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Sets the rectangles of its object's active children side by side, each at its own size, centred in its own.
+class RowLayout : public Component {
+public:
+    static void Describe(TypeInfo<RowLayout>& type);
+
+    /// Places the children now. The canvas does this before it draws; call it to measure a row just filled.
+    void Arrange();
+
+private:
+    float spacing = 0;
+    /// Room before the first child and after the last.
+    float padding = 0;
+    /// Runs from top to bottom instead of from left to right.
+    bool vertical = false;
+    /// Makes the row's own rectangle as long as what it holds.
+    bool fitContent = false;
+};
