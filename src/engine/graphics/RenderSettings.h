@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Material;
+
+/// The sky and the fog that all cameras share. The scene holds one.
+class RenderSettings : public Component {
+public:
+    static void Describe(TypeInfo<RenderSettings>& type);
+
+    /// The scene's settings once they have woken; until then, defaults that are thrown away.
+    static RenderSettings& Current();
+
+    /// Drawn by cameras whose backdrop is the sky. It must outlive its use here.
+    const Material* sky = nullptr;
+    /// A fogged material melts into what is behind it between these distances from the camera.
+    float fogStart = 1000, fogEnd = 2000;
+
+private:
+    void OnWake() override;
+};
