@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+class AnimationGraph;
+struct AnimationState;
+struct AnimationTarget;
+
+/// Runs an `AnimationGraph` on its object and those below it.
+///
+/// Each time it is enabled it starts over from the entry states. Parameters keep their values, except that triggers are
+/// cleared. Naming a state or a parameter that the graph lacks logs a warning.
+class Animator final : public Component {
+public:
+    Animator();
+    ~Animator() override;
+
+    static void Describe(TypeInfo<Animator>& type);
+
+    /// Switches to a state; the pose follows later in the frame. A state that is playing already goes on undisturbed.
+    void Play(std::string_view state);
+
+    /// Plays a state from a share of its length, from the start unless given, also when it is playing already.
+    void Restart(std::string_view state, float normalisedTime = 0);
+
+    bool IsPlaying(std::string_view state) const;
+    bool HasState(std::string_view state) const;
+    bool HasParameter(std::string_view name) const;
+
+    void SetFloat(std::string_view name, float value);
+    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+
+    /// Sets a parameter that the first transition to use it clears again.
+    void SetTrigger(std::string_view name) { SetFloat(name, 1); }
+
+    float Float(std::string_view name) const;
+    bool Bool(std::string_view name) const { return Float(name) != 0; }
+
+    /// 1 is the authored pace.
+    float Speed() const { return speed; }
+    void SetSpeed(float value) { speed = value; }
+
+    /// Moves every enabled animator one frame on, poses its objects and calls its events.
+    static void AdvanceAll();
+
+private:
+    struct Playhead;
+    struct Binding;
+
+    void OnLoaded() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void Prepare();
+    Binding Bind(const AnimationTarget& target) const;
+    void Enter(int layer, int state, float normalisedTime, float blend);
+    void Advance(float frameTime);
+    void TakeTransition(int layer);
+    void AdvanceLayer(int layer, float step);
+    void Pose(const Playhead& playhead, const AnimationState& state);
+    bool CallEvents(int layer, const AnimationState& state, float from, float to);
+
+    Ref<AnimationGraph> graph;
+    float speed = 1;
+
+    /// Starts the entry states at a random moment, so that a crowd does not move in step.
+    bool randomStart = false;
+
+    std::vector<float> parameters;
+    std::vector<Playhead> playheads;
+    std::vector<Binding> bindings;
+    ListSlot slot;
+};

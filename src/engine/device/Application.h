@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/device/Device.h"
+
+/// What is fixed at launch.
+struct LaunchSettings {
+    std::string dataFolder;          ///< Where the player's files go.
+    std::string contentFolder;       ///< The content/ folder.
+    std::string builtContentFolder;  ///< Where the build put the atlas and the sounds.
+    std::string locale = "en_US";
+    std::string version = "1.0.0";
+    bool debugBuild = false;
+    bool online = true;
+};
+
+/// Shows a web page or a store page outside the game.
+class UrlOpener : public Device {
+public:
+    virtual void Open(std::string_view url) = 0;
+};
+
+namespace Application {
+
+const LaunchSettings& Settings();
+bool IsDebugBuild();
+bool IsOnline();
+
+/// Logs the address and hands it to the `UrlOpener`, if there is one.
+void OpenUrl(std::string_view url);
+
+/// Asks for a clean exit after this frame.
+void Quit();
+bool WantsToQuit();
+
+/// For the engine as it starts.
+void Configure(LaunchSettings settings);
+
+}  // namespace Application

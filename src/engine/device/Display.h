@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/math/Vec2.h"
+
+/// The surface that the game is shown on.
+namespace Display {
+
+/// In pixels; 540 × 960 until a window says otherwise. It can change between any two frames.
+Vec2 Size();
+int Width();
+int Height();
+void SetSize(int width, int height);
+
+/// The frames a second that the window paces itself to.
+int TargetFrameRate();
+void SetTargetFrameRate(int rate);
+
+}  // namespace Display

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <span>
+
+#include "engine/physics/Collider.h"
+
+/// Questions about colliders, answered from where things are at the moment of asking.
+namespace Physics {
+
+/// Fills `found` with the colliders on those layers that overlap a circle, and answers the filled part.
+std::span<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, LayerSet layers, std::span<Ref<Collider>> found);
+
+/// For the frame loop: tells the bodies that listen of their contacts.
+void Step();
+
+}  // namespace Physics

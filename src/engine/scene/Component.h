@@ -1,0 +1,101 @@
+#pragma once
+
+#include <array>
+
+#include "engine/base/ActiveList.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/time/Routine.h"
+
+/// A piece of behaviour on a scene object.
+///
+/// A subclass overrides the hooks it needs; there is nothing to call here, so they are private. An error that escapes a
+/// hook is logged with its object and the frame goes on. A copy of a template gets the fields of its type table, and
+/// defaults for everything else.
+class Component : public Object {
+public:
+    static void Describe(TypeInfo<Component>& type);
+
+    SceneObject& Owner() const { return *owner; }
+    const Type& OwnType() const { return *type; }
+    std::string ToString() const override;
+
+    /// The component's own switch.
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool value);
+
+    /// Enabled, on an object that is active in the scene.
+    bool IsActiveAndEnabled() const { return enabled && owner->IsActiveInScene(); }
+
+    /// Removes the component from its object at the end of the frame.
+    void Destroy();
+    void DestroyNow();
+
+    /// Runs a routine up to its first wait and goes on with it in later frames, until the object is switched off.
+    /// On an inactive object it logs an error instead.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutines();
+
+    /// Calls a method of the type table later, also while the object is inactive. No delay means the next pass.
+    void CallLater(std::string_view method, float seconds);
+    bool IsCallPending(std::string_view method) const;
+    void CancelCalls(std::string_view method);
+
+protected:
+    /// Asks for `OnMoved`.
+    void WatchMoves();
+
+private:
+    friend class SceneGraph;
+    friend class SceneObject;
+    friend class Scheduler;
+
+    enum class Phase { FixedStep, Frame, LateFrame, Overlay, Count };
+
+    /// The file that holds the component is read and its links are set. Runs for templates too but not for copies, so
+    /// it is the place to check content; an error here fails the load.
+    virtual void OnLoaded() {}
+
+    /// The object is active in the scene for the first time, whether or not the component is enabled.
+    virtual void OnWake() {}
+    virtual void OnEnable() {}
+
+    /// Once, before the first frame hook.
+    virtual void OnStart() {}
+
+    virtual void OnFixedStep() { StopCalling(Phase::FixedStep); }
+    virtual void OnFrame() { StopCalling(Phase::Frame); }
+
+    /// After routines and animations.
+    virtual void OnLateFrame() { StopCalling(Phase::LateFrame); }
+
+    /// The place for immediate-mode developer displays.
+    virtual void OnOverlay() { StopCalling(Phase::Overlay); }
+
+    virtual void OnDisable() {}
+
+    /// Only for a component that woke.
+    virtual void OnDestroy() {}
+
+    /// The application's comings and goings, told to every woken component whose object is active.
+    virtual void OnFocus(bool /*focused*/) {}
+    virtual void OnPause(bool /*paused*/) {}
+    virtual void OnQuit() {}
+
+    /// The world matrix went stale, for the first time since somebody read it. Only note the fact here.
+    virtual void OnMoved() {}
+
+    // A type that does not override a per-frame hook is dropped from that pass at its first call.
+    void StopCalling(Phase phase);
+
+    SceneObject* owner = nullptr;
+    const Type* type = nullptr;
+    Component* nextMoveWatcher = nullptr;
+    std::array<ListSlot, static_cast<int>(Phase::Count)> phaseSlots;
+    int routineCount = 0;
+    bool enabled = true;
+    bool woken = false;
+    bool live = false;
+    bool startQueued = false;
+    bool started = false;
+    bool dying = false;
+};
