@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFormatVersion = 1;
+constexpr int kFormatVersion = 2;
 constexpr int kPageSide = 2048;
 constexpr int kMipmapLevels = 5;
 /// Cells lie on a grid of one texel of the smallest level, so no level mixes two sprites.
@@ -28,8 +28,28 @@ constexpr int kCellGrid = 1 << (kMipmapLevels - 1);
 constexpr int kCellMargin = kCellGrid / 2;
 
 struct RenderedFigure {
-    const Figure* figure;
+    Figure figure;
     const Bitmap* bitmap;
+
+    /// The visible part of the figure's area, with room for its edge to soften when drawn small.
+    TexelRect InkedPart() const {
+        const TexelRect ink = bitmap->InkedPart(figure.area);
+        const int left = std::max(0, ink.x - kCellMargin), bottom = std::max(0, ink.y - kCellMargin);
+        return {left, bottom, std::min(figure.area.width, ink.x + ink.width + kCellMargin) - left,
+                std::min(figure.area.height, ink.y + ink.height + kCellMargin) - bottom};
+    }
+
+    /// Shrinks the figure to its inked part. The pivot stays where it is.
+    void Trim() {
+        const TexelRect ink = InkedPart(), area = figure.area;
+        auto& [x, y, width, height] = figure.viewBox;
+        const float unitsAcross = width / float(area.width), unitsUp = height / float(area.height);
+        x += float(ink.x) * unitsAcross;
+        y += float(area.height - ink.y - ink.height) * unitsUp;
+        width = float(ink.width) * unitsAcross;
+        height = float(ink.height) * unitsUp;
+        figure.area = {area.x + ink.x, area.y + ink.y, ink.width, ink.height};
+    }
 };
 
 /// A page being filled, with the lines that the index will hold for its sprites.
@@ -39,9 +59,9 @@ struct Page {
     std::string spriteLines;
 
     void Add(const RenderedFigure& rendered, TexelRect cell, int margin) {
-        const Figure& figure = *rendered.figure;
+        const Figure& figure = rendered.figure;
         bitmap.Paste(*rendered.bitmap, figure.area, cell, margin);
-        const TexelRect inked = rendered.bitmap->InkedPart(figure.area);
+        const TexelRect inked = rendered.InkedPart();
         spriteLines +=
             fmt::format("sprite {} {} {} {} {} {} {} {} {} {} {}\n", figure.name, cell.x + margin, cell.y + margin,
                         figure.area.width, figure.area.height, fmt::join(figure.viewBox, " "),
@@ -93,8 +113,8 @@ std::vector<Page> FillPages(const std::vector<RenderedFigure>& figures) {
     std::vector<RenderedFigure> shared;
     std::vector<TexelRect> cells;
     for (const RenderedFigure& rendered : figures) {
-        const int width = rendered.figure->area.width, height = rendered.figure->area.height;
-        if (rendered.figure->repeats) {
+        const int width = rendered.figure.area.width, height = rendered.figure.area.height;
+        if (rendered.figure.repeats) {
             pages.emplace_back(Page{Bitmap(width, height), true, {}}).Add(rendered, {0, 0, width, height}, 0);
         } else {
             shared.push_back(rendered);
@@ -127,7 +147,10 @@ void BuildGroup(const std::string& group, const std::vector<Drawing>& drawings, 
     ForEachInParallel(drawings.size(), [&](std::size_t i) { bitmaps[i] = drawings[i].Render(folders.cache); });
     std::vector<RenderedFigure> figures;
     for (std::size_t i = 0; i < drawings.size(); ++i) {
-        for (const Figure& figure : drawings[i].Figures()) figures.push_back({&figure, &bitmaps[i]});
+        for (const Figure& figure : drawings[i].Figures()) {
+            figures.push_back({figure, &bitmaps[i]});
+            if (figure.trims) figures.back().Trim();
+        }
     }
 
     std::string index;

@@ -102,6 +102,7 @@ Figure ReadFigure(const xmlNode* node, std::string name, float scale) {
     figure.viewBox = FourNumbers(node, "viewBox");
     if (xmlHasProp(node, Xml("data-border"))) figure.border = FourNumbers(node, "data-border");
     figure.repeats = Attribute(node, "data-repeat") == "true";
+    figure.trims = Attribute(xmlDocGetRootElement(node->doc), "data-trim") == "true";
     figure.area.width = int(std::ceil(figure.viewBox[2] * Scale(node, scale)));
     figure.area.height = int(std::ceil(figure.viewBox[3] * Scale(node, scale)));
     const auto [shorter, longer] = std::minmax(figure.area.width, figure.area.height);

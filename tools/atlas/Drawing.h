@@ -13,7 +13,8 @@ struct Figure {
     std::array<float, 4> viewBox;   ///< x, y, width, height, with y down.
     std::array<float, 4> border{};  ///< Left, top, right, bottom.
     bool repeats = false;
-    TexelRect area;  ///< Where it lies in the drawing's rendered bitmap.
+    bool trims = false;  ///< Its transparent margin may be cut off.
+    TexelRect area;      ///< Where it lies in the drawing's rendered bitmap.
 };
 
 /// An SVG source, rewritten so that a single rendering of it shows all its sprites side by side.

@@ -48,6 +48,8 @@ public:
         std::uint32_t firstIndex = 0, indexCount = 0;
     };
 
+    DrawList();
+
     void Clear(Vec2 screenSize);
     Vec2 ScreenSize() const { return size; }
 
@@ -74,8 +76,6 @@ public:
     std::size_t BlurredCommands() const { return blurredCommands; }
 
 private:
-    void Extend(const Texture* texture, Shading shading, std::size_t vertexCount, std::size_t indexCount);
-
     Vec2 size;
     std::optional<Rect> clip;
     bool needsNewCommand = true;

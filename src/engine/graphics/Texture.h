@@ -42,6 +42,7 @@ public:
     Region TakeChanges() const;
 
 private:
+    std::uint8_t* TexelAt(int x, int y);
     void MarkChanged(Region region, std::size_t texelsGiven);
 
     std::uint32_t id;

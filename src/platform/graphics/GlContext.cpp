@@ -1,0 +1,65 @@
+#include "platform/graphics/GlContext.h"
+
+#include <SDL.h>
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+/// Without a display the video system falls back on a driver that shows nothing.
+bool FellBackToNoDisplay() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
+
+}  // namespace
+
+GlContext::Video::Video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+}
+
+GlContext::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+GlContext GlContext::OffScreen() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads events here, so an interrupt must end the process by itself.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    return {std::make_unique<Video>(), "", 1, 1, SDL_WINDOW_HIDDEN};
+}
+
+GlContext GlContext::OnScreen(const char* title, int width, int height) {
+    auto video = std::make_unique<Video>();
+    if (FellBackToNoDisplay()) throw std::runtime_error("there is no display to open a window on");
+
+    constexpr int kTitleBarHeight = 48;
+    SDL_Rect desktop;
+    if (SDL_GetDisplayUsableBounds(0, &desktop) == 0 && desktop.h < height) {
+        width = width * (desktop.h - kTitleBarHeight) / height;
+        height = desktop.h - kTitleBarHeight;
+    }
+    return {std::move(video), title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
+}
+
+GlContext::GlContext(std::unique_ptr<Video> running, const char* title, int width, int height, unsigned flags)
+    : video(std::move(running)),
+      window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags | SDL_WINDOW_OPENGL),
+             SDL_DestroyWindow),
+      context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
+    if (!context) Fail("OpenGL ES 3 is not available");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/Batcher.h"
+#include "engine/graphics/Renderer.h"
+#include "platform/graphics/GlProgram.h"
+#include "platform/graphics/GlTarget.h"
+#include "platform/graphics/GlTextures.h"
+
+/// Draws with OpenGL ES 3. A context must be current for as long as it lives.
+class GlRenderer : public Renderer {
+public:
+    GlRenderer();
+    ~GlRenderer() override;
+
+    /// Draws into the window's back buffer.
+    void DrawToWindow(const DrawList& list);
+    /// Draws off screen, waits until the picture is finished, and returns how many draw calls it took.
+    int DrawOffScreen(const DrawList& list);
+
+    void SavePicture(const DrawList& list, const std::string& file, int sizeMultiplier) override;
+
+private:
+    /// Where a list is being drawn.
+    struct Surface {
+        unsigned framebuffer;
+        int width, height;
+    };
+
+    Surface OffScreenSurface(const DrawList& list, int sizeMultiplier);
+    void Draw(const DrawList& list, Surface surface);
+    void DrawBatches(std::span<const DrawList::Command> batches, Vec2 screenSize, Surface surface);
+    void Blur(Surface surface);
+
+    GlProgram plain{"color"};
+    GlProgram tinted{"color * texture(page, uv)"};
+    GlProgram silhouette{"color * texture(page, uv).a"};
+    unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
+    GlTextures textures;
+    GlTarget offScreen;
+    std::array<GlTarget, 3> blurSteps;
+    Batcher batcher;
+};

@@ -1,0 +1,69 @@
+#include "platform/graphics/GlTextures.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/graphics/Texture.h"
+
+namespace {
+
+constexpr int kBytesPerTexel = 4;
+
+void Allocate(const Texture& texture) {
+    glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), GL_RGBA8, texture.Width(), texture.Height());
+    // Blending two levels would cost software rendering twice as much and only soften the art.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.Levels() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+/// Reads a few rows at a time, so that a page is never in memory twice.
+void UploadFile(const Texture& texture) {
+    constexpr int kRowsAtOnce = 32;
+    std::ifstream file(texture.File(), std::ios::binary);
+    std::vector<char> rows(std::size_t(texture.Width()) * kRowsAtOnce * kBytesPerTexel);
+    for (int level = 0; level < texture.Levels(); ++level) {
+        const int width = std::max(1, texture.Width() >> level), height = std::max(1, texture.Height() >> level);
+        for (int y = 0; y < height; y += kRowsAtOnce) {
+            const int count = std::min(kRowsAtOnce, height - y);
+            if (!file.read(rows.data(), std::streamsize(width) * count * kBytesPerTexel)) {
+                throw std::runtime_error("cannot read the atlas page " + texture.File());
+            }
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, y, width, count, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        }
+    }
+}
+
+void UploadRegion(const Texture& texture, Texture::Region region) {
+    if (region.width == 0) return;
+    const std::size_t first = (std::size_t(region.y) * texture.Width() + region.x) * kBytesPerTexel;
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, texture.Width());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, region.x, region.y, region.width, region.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    texture.Texels().data() + first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+}  // namespace
+
+GlTextures::~GlTextures() {
+    for (const auto& [id, name] : names) glDeleteTextures(1, &name);
+}
+
+void GlTextures::Bind(const Texture& texture) {
+    const auto [entry, isNew] = names.try_emplace(texture.Id());
+    if (isNew) glGenTextures(1, &entry->second);
+    glBindTexture(GL_TEXTURE_2D, entry->second);
+    if (isNew) Allocate(texture);
+
+    if (texture.File().empty()) {
+        const Texture::Region changes = texture.TakeChanges();
+        UploadRegion(texture, isNew ? Texture::Region{0, 0, texture.Width(), texture.Height()} : changes);
+    } else if (isNew) {
+        UploadFile(texture);
+    }
+}
