@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+class JsonReader;
+
 /// A field that names a sound item, or none. Content that names an unknown item fails to load.
 struct SoundId {
     std::string name;
@@ -10,4 +12,6 @@ struct SoundId {
     bool Empty() const { return name.empty(); }
     operator std::string_view() const { return name; }
     bool operator==(const SoundId&) const = default;
+
+    void ReadJson(const JsonReader& json);
 };

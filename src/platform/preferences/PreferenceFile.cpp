@@ -112,6 +112,12 @@ void KeepLogOnClose(sqlite3* database, bool keep) {
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, keep ? 1 : 0, nullptr);
 }
 
+std::string FileUri(const std::string& path, const char* options) {
+    std::string uri = "file://";
+    for (const char c : path) uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", +c) : std::string(1, c);
+    return uri + '?' + options;
+}
+
 bool Exists(const std::string& path) {
     std::error_code ignored;
     return std::filesystem::exists(path, ignored);
@@ -168,16 +174,16 @@ bool PreferenceFile::Store(const PreferenceChanges& changes) {
     }
 }
 
-void PreferenceFile::Connect(int flags, const char* fileSystem) {
+void PreferenceFile::Connect(int flags, const char* options) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, fileSystem);
+    const int result = sqlite3_open_v2(FileUri(path, options).c_str(), &opened, flags | SQLITE_OPEN_URI, nullptr);
     database.reset(opened);
     if (result != SQLITE_OK) throw DatabaseError(opened);
     KeepLogOnClose(opened, true);
 }
 
 void PreferenceFile::Open() {
-    Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    Connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, "");
     Execute(database.get(),
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
@@ -191,9 +197,9 @@ PreferenceValues PreferenceFile::Read() {
         if (error.IsDamage()) throw;
         Log::Warning("Cannot open {} for writing ({})", path, error.what());
     }
-    // A full or read-only folder has no room for the index that readers share. Without locks, SQLite keeps that index
-    // in memory; the folder's own lock keeps writers away.
-    Connect(SQLITE_OPEN_READONLY, "unix-none");
+    // A full or read-only folder has no room for the log and its index, so read without making either. That takes
+    // no locks, but the folder's own keeps other writers away.
+    Connect(SQLITE_OPEN_READONLY, Exists(path + "-wal") ? "vfs=unix-none" : "immutable=1");
     Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE");
     PreferenceValues values = ReadAll(database.get());
     database.reset();

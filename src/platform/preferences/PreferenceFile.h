@@ -36,7 +36,7 @@ private:
         void operator()(sqlite3* database) const;
     };
 
-    void Connect(int flags, const char* fileSystem);
+    void Connect(int flags, const char* options);
     void Open();
     PreferenceValues Read();
     bool SetAside();
