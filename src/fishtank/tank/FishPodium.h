@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "fishtank/eggs/Egg.h"
+#include "fishtank/tank/CameraPositions.h"
+
+class Animator;
+
+/// A place for one egg. It holds a model of every rarity; their animations decide which one shows.
+class FishPodium : public Component {
+public:
+    static void Describe(TypeInfo<FishPodium>& type);
+
+    /// Empties the podium, making its models the first time.
+    void Init();
+
+    /// Takes the egg and plays that state of its model.
+    void Hold(const Egg& egg, std::string_view state);
+    void Release(const Egg& egg);
+
+    /// Opens the hatch screen on the podium's egg, seen from that spot.
+    void OnClick(CameraPositions position);
+
+private:
+    static constexpr int kNoEgg = -1;
+
+    void Play(Egg::Rarity rarity, std::string_view state);
+
+    Ref<SceneObject> eggLocator;
+
+    /// By rarity.
+    std::vector<Ref<Animator>> EggAnimator;
+    int eggID = kNoEgg;
+};
