@@ -1,0 +1,84 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Strings.h"
+#include "engine/math/Color.h"
+#include "engine/scene/Component.h"
+#include "fishtank/eggs/Egg.h"
+#include "state/Inventory.h"
+
+class Animator;
+class Button;
+class CanvasGroup;
+class CharacterLoaderScriptable;
+class FishScrollItem;
+class FishTankSwimmingFish;
+class Image;
+class Label;
+class Material;
+class ScrollSnap;
+class ShrinkScrollEdgeItems;
+class Slider;
+
+enum class CharacterLockState { Locked, Unlocked };
+
+/// The collection page: a carousel of every character, in which the centred one can be selected, fed until it evolves,
+/// or unlocked by ads. Its static part is the store of unlocked characters, which works without the page.
+class CharacterSelect : public Component {
+public:
+    static void Describe(TypeInfo<CharacterSelect>& type);
+
+    static inline Ref<CharacterSelect> instance;
+
+    /// Names in the order they were unlocked, without repeats.
+    static inline std::vector<std::string> unlockedCharacters;
+
+    /// Appends the stored names.
+    static void LoadUnlockedCharacters();
+    static void SaveUnlockedCharacters();
+
+    /// Unlocks and saves a character, and refreshes whatever shows it. The rarity has no effect.
+    static void AddUnlockedCharacter(std::string_view charName, Egg::Rarity characterRarity);
+    static CharacterLockState IsCharacterUnlocked(std::string_view charName);
+
+    /// In catalogue order.
+    static std::vector<Ref<CharacterLoaderScriptable>> GetUnlockedCharacters();
+
+    /// Counts names that the catalogue lacks too.
+    static int UnlockedCharacterCount();
+
+    /// Refreshes the centred entry.
+    void Open();
+
+    /// Makes the entry at a catalogue position the centred one.
+    void UpdateCurrentCharacter(int charID);
+    void updateAbilities();
+    void UpdateCharacterSelectButton();
+
+    /// Sets the size of the next feed, the bar's target and the feed button.
+    void CheckForInsufficientFood();
+    void Feed();
+
+    /// Makes the centred character, or the one named, the player's fish.
+    void SelectCharacter();
+    void SelectCharacter(std::string_view charName);
+
+    /// Shows one rewarded ad towards the centred character.
+    void PurchaseCharacterAds();
+
+    /// Explains an ability: 0 speed, 1 health, 2 egg experience.
+    void ShowAbilityInfo(int abilityID);
+    void JumpToShop();
+
+    void ShowLevelUpOverlay();
+    void LevelUpOverlayComplete();
+
+    void UpdateLockMaterial(std::string_view characterName);
+    void UpdateAllLockMaterials();
+
+    /// Fills the evolution strip with every art level of an entry.
+    void PopulateEvolutions(int charID);
+};
