@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Lets buttons, tutorial screens and animation events move the tutorial on.
+class FTUENotifier : public Component {
+public:
+    static void Describe(TypeInfo<FTUENotifier>& type);
+
+    /// Brings the menu to the egg page, from the end of a round or from launch.
+    void TransitionToHatchScreen();
+    void StartGame();
+};
+
+/// Lets a tutorial screen lock the navigation bar through "SetMainNavEnabled".
+class FTUEDisableMainNav : public Component {
+public:
+    static void Describe(TypeInfo<FTUEDisableMainNav>& type);
+};
+
+/// Lets a tutorial screen lock the end-of-round screen's buttons through "SetEnabled".
+class SetEORButtonsEnabled : public Component {
+public:
+    static void Describe(TypeInfo<SetEORButtonsEnabled>& type);
+};
