@@ -1,0 +1,42 @@
+#include "core/pools/RecyclePool.h"
+
+#include "core/utility/TeskUtils.h"
+#include "engine/math/Random.h"
+#include "engine/scene/Scene.h"
+
+void RecyclePool::Empty() {
+    while (SceneObject* object = TakeLive(order)) object->Destroy();
+}
+
+SceneObject& RecyclePool::ForceCreate(const SceneObject& original, SceneObject* parent) {
+    return Scene::Copy(original, {.parent = parent});
+}
+
+SceneObject* RecyclePool::TakeLive(Order from) {
+    while (!pool.empty()) {
+        int index = from == Order::Oldest ? 0 : Count() - 1;
+        if (from == Order::Random) index = Random::Range(0, Count());
+        if (SceneObject* object = TeskUtils::GetAndRemove(pool, index).Get()) return object;
+    }
+    return nullptr;
+}
+
+SceneObject& RecyclePool::Retrieve(Order from, const SceneObject& original) {
+    if (pool.empty()) return Scene::Copy(original);
+    SceneObject* stored = TakeLive(from);
+    SceneObject& object = stored ? *stored : Scene::Copy(original);
+    object.SetActive(true);
+    return object;
+}
+
+SceneObject& RecyclePool::RetrieveAt(Order from, const SceneObject& original, Vec3 worldPos, SceneObject* parent,
+                                     bool* created) {
+    const bool wasEmpty = pool.empty();
+    SceneObject* stored = TakeLive(from);
+    if (created) *created = !stored;
+    SceneObject& object = stored ? *stored : Scene::Copy(original, {.position = worldPos, .angles = Vec3()});
+    if (parent) object.SetParent(parent, Keep::World);
+    object.SetPosition(worldPos);
+    if (!wasEmpty) object.SetActive(true);
+    return object;
+}

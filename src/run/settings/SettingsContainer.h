@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "run/settings/GlobalSettings.h"
+
+/// Publishes the tuning as it wakes.
+class SettingsContainer : public Component {
+public:
+    static void Describe(TypeInfo<SettingsContainer>& type);
+
+    /// The settings of the last container to wake; none before the first.
+    static Ref<GlobalSettings> Get() { return settingsInstance; }
+
+private:
+    void OnWake() override { settingsInstance = settings; }
+
+    static inline Ref<GlobalSettings> settingsInstance;
+
+    Ref<GlobalSettings> settings;
+};

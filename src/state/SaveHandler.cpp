@@ -1,0 +1,73 @@
+#include "state/SaveHandler.h"
+
+#include "engine/base/Strings.h"
+#include "engine/preferences/Preferences.h"
+
+namespace SaveHandler {
+namespace {
+
+StringMap<int> intDict;
+StringMap<float> floatDict;
+StringMap<std::string> stringDict;
+
+void ClearCaches() {
+    intDict.clear();
+    floatDict.clear();
+    stringDict.clear();
+}
+
+}  // namespace
+
+void SetInt(std::string_view key, int value) {
+    intDict[std::string(key)] = value;
+}
+
+void SetFloat(std::string_view key, float value) {
+    floatDict[std::string(key)] = value;
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    stringDict[std::string(key)] = value;
+}
+
+int GetInt(std::string_view key, int fallback) {
+    const auto cached = intDict.find(key);
+    return cached != intDict.end() ? cached->second : Preferences::GetInt(key, fallback);
+}
+
+float GetFloat(std::string_view key, float fallback) {
+    const auto cached = floatDict.find(key);
+    return cached != floatDict.end() ? cached->second : Preferences::GetFloat(key, fallback);
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const auto cached = stringDict.find(key);
+    return cached != stringDict.end() ? cached->second : Preferences::GetString(key, fallback);
+}
+
+bool HasKey(std::string_view key) {
+    return intDict.contains(key) || floatDict.contains(key) || stringDict.contains(key) || Preferences::HasKey(key);
+}
+
+void DeleteKey(std::string_view key) {
+    const std::string name(key);
+    intDict.erase(name);
+    floatDict.erase(name);
+    stringDict.erase(name);
+    if (Preferences::HasKey(key)) Preferences::Delete(key);
+}
+
+void DeleteAll() {
+    ClearCaches();
+    Preferences::DeleteAll();
+}
+
+void Flush(bool /*force*/) {
+    for (const auto& [key, value] : intDict) Preferences::SetInt(key, value);
+    for (const auto& [key, value] : floatDict) Preferences::SetFloat(key, value);
+    for (const auto& [key, value] : stringDict) Preferences::SetString(key, value);
+    ClearCaches();
+    Preferences::Commit();
+}
+
+}  // namespace SaveHandler
