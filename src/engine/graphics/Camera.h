@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include <span>
 
 #include "engine/graphics/View.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Layers.h"
 
 /// Looks along +z from its object's position and fills the screen. Cameras draw in rising `order`.
 class Camera : public Component {
@@ -13,12 +12,20 @@ public:
     /// What a camera covers the screen with before it draws. Cameras before one that covers it are skipped.
     enum class Backdrop { None, Color, Sky };
 
+    ~Camera() override;
+
     static void Describe(TypeInfo<Camera>& type);
 
     /// The enabled camera tagged "MainCamera", or null.
     static Camera* Main();
     /// The last camera in drawing order that sees the layer, or null.
-    static Camera* Seeing(int layer);
+    static Camera* Seeing(Layer layer);
+
+    /// The enabled cameras, in drawing order.
+    static std::span<Camera* const> All();
+
+    Backdrop GetBackdrop() const { return backdrop; }
+    Color BackdropColor() const { return backdropColor; }
 
     bool Orthographic() const { return orthographic; }
     /// Half the visible height of an orthographic camera, in world units.
@@ -34,8 +41,8 @@ public:
     float FarPlane() const { return farPlane; }
     void SetFarPlane(float value) { farPlane = value; }
 
-    LayerMask CullingMask() const { return cullingMask; }
-    void SetCullingMask(LayerMask value) { cullingMask = value; }
+    LayerSet CullingMask() const { return cullingMask; }
+    void SetCullingMask(LayerSet value) { cullingMask = value; }
 
     /// Blurs the picture once this camera has drawn.
     bool Blur() const { return blur; }
@@ -49,18 +56,16 @@ public:
     Vec3 ScreenToWorld(Vec3 screen) const;
     Vec3 WorldToScreen(Vec3 world) const;
 
-    View ViewOn(Vec2 screenSize) const;
+    View GetView() const;
 
 private:
-    friend class SceneDrawer;
-
     void OnEnable() override;
     void OnDisable() override;
 
     bool orthographic = true;
     float size = 5, fieldOfView = 60;
     float nearPlane = 0.3f, farPlane = 1000;
-    LayerMask cullingMask = LayerMask::All();
+    LayerSet cullingMask = LayerSet::All();
     int order = 0;
     Backdrop backdrop = Backdrop::None;
     Color backdropColor{0, 0, 0, 1};

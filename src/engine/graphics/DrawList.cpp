@@ -24,7 +24,7 @@ void DrawList::SetClip(std::optional<Rect> value) {
 }
 
 std::span<DrawVertex, 4> DrawList::AddQuad(const Texture* texture, Shading shading) {
-    static constexpr std::uint32_t kQuad[] = {0, 1, 2, 0, 2, 3};
+    static constexpr int kQuad[] = {0, 1, 2, 0, 2, 3};
     return AddTriangles(texture, 4, kQuad, shading).first<4>();
 }
 
@@ -37,7 +37,7 @@ void DrawList::AddRect(const Texture* texture, const Rect& screen, const Rect& u
 }
 
 std::span<DrawVertex> DrawList::AddTriangles(const Texture* texture, std::size_t vertexCount,
-                                             std::span<const std::uint32_t> triangles, Shading shading) {
+                                             std::span<const int> triangles, Shading shading) {
     if (needsNewCommand || commands.back().texture != texture || commands.back().shading != shading) {
         commands.push_back({texture, shading, clip, std::uint32_t(indicesUsed), 0});
         needsNewCommand = false;
@@ -47,7 +47,7 @@ std::span<DrawVertex> DrawList::AddTriangles(const Texture* texture, std::size_t
     if (verticesUsed + vertexCount > vertices.size()) vertices.resize(2 * (verticesUsed + vertexCount));
     if (indicesUsed + triangles.size() > indices.size()) indices.resize(2 * (indicesUsed + triangles.size()));
     const auto firstVertex = std::uint32_t(verticesUsed);
-    for (const std::uint32_t corner : triangles) indices[indicesUsed++] = firstVertex + corner;
+    for (const int corner : triangles) indices[indicesUsed++] = firstVertex + std::uint32_t(corner);
     verticesUsed += vertexCount;
     return {vertices.data() + firstVertex, vertexCount};
 }

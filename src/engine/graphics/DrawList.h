@@ -16,6 +16,8 @@ class Texture;
 struct VertexColor {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
+    bool operator==(const VertexColor&) const = default;
+
     static VertexColor From(Color color, bool additive = false) {
         const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
         const auto channel = [alpha](float value) {
@@ -63,8 +65,8 @@ public:
     /// Adds an upright quad.
     void AddRect(const Texture* texture, const Rect& screen, const Rect& uv, VertexColor color);
     /// Adds triangles over `vertexCount` new vertices, which `triangles` counts from 0, and returns them likewise.
-    std::span<DrawVertex> AddTriangles(const Texture* texture, std::size_t vertexCount,
-                                       std::span<const std::uint32_t> triangles, Shading shading = Shading::Tinted);
+    std::span<DrawVertex> AddTriangles(const Texture* texture, std::size_t vertexCount, std::span<const int> triangles,
+                                       Shading shading = Shading::Tinted);
 
     /// Blurs everything added so far.
     void BlurSoFar();

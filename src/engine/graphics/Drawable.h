@@ -14,6 +14,8 @@ struct View;
 /// drawn first, and equal z in hierarchy order.
 class Drawable : public Component {
 public:
+    ~Drawable() override;
+
     static void Describe(TypeInfo<Drawable>& type);
 
     /// Multiplies the material's colour for this drawable alone.
@@ -22,14 +24,21 @@ public:
 
     /// The material it draws with; a plain white one when none is set.
     const Material& GetMaterial() const;
-    /// Draws with an asset, which must outlive the drawable, and gives up any private material.
-    void SetMaterial(const Material* asset);
+    /// Draws with an asset and gives up any private material.
+    void SetMaterial(Ref<Material> asset);
     /// The private material, copied from the present one on first use.
     Material& OwnMaterial();
     /// Draws with the private material of another.
     void ShareMaterialOf(Drawable& other);
 
-    /// Adds its triangles, if any are on the screen.
+    /// Every drawable that is enabled on an active object.
+    static ActiveList<Drawable>& Enabled();
+
+    /// A quick test that may err towards yes.
+    virtual bool MayBeSeen(const View&) const { return true; }
+    /// The z that it is sorted by.
+    virtual float Depth() const { return Owner().Position().z; }
+    /// Adds its triangles.
     virtual void Draw(DrawList& list, const View& view) = 0;
 
     /// True when `Draw` also draws everything below its object, which cameras then leave alone.
@@ -39,7 +48,14 @@ public:
     virtual void AppendTo(Mesh&) const {}
 
 private:
-    Color color{1, 1, 1, 1};
-    const Material* material = nullptr;
+    void OnEnable() final;
+    void OnDisable() final;
+    /// What a subclass has in place of those two.
+    virtual void OnShown() {}
+    virtual void OnHidden() {}
+
+    Color color;
+    Ref<Material> material;
     std::shared_ptr<Material> ownMaterial;
+    ListSlot slot;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/base/Event.h"
 #include "engine/math/Vec3.h"
+#include "engine/scene/Layer.h"
 
 class DrawList;
 class Material;
@@ -14,7 +15,7 @@ class Mesh;
 namespace Graphics {
 
 /// Draws a mesh in this frame only, moved by `offset`.
-void DrawMesh(std::shared_ptr<const Mesh> mesh, Vec3 offset, const Material& material, int layer);
+void DrawMesh(std::shared_ptr<const Mesh> mesh, Vec3 offset, std::shared_ptr<const Material> material, Layer layer);
 
 /// Raised after all cameras have drawn, for what goes on top.
 Event<DrawList&>& OnOverlay();

@@ -2,30 +2,35 @@
 
 #include <string_view>
 
+#include "engine/graphics/DrawList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
+#include "engine/scene/Asset.h"
 
 class Sprite;
-template <class T>
-class TypeInfo;
+struct View;
 
-/// How a drawable looks. An asset is shared by everything that names it; a copy is private.
-class Material {
+/// How a drawable looks. An asset is shared by everything that names it; `Resources::Copy` makes a private one.
+class Material : public Asset {
 public:
     static void Describe(TypeInfo<Material>& type);
 
     // By name: "_Color", "_MainTex", and for a sky "_Color1" (top), "_Color3" (bottom), "_Exponent1", "_Exponent2"
     // and "_Intensity". Any other name is an error.
-    Color GetColor(std::string_view name) const;
     void SetColor(std::string_view name, Color value);
-    float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
     void SetTextureOffset(std::string_view name, Vec2 value);
 
+    /// The colour of a vertex at depth `z` whose own colour is `tint`.
+    VertexColor Shade(Color tint, const View& view, float z) const;
+    Shading GetShading() const { return silhouette ? Shading::Silhouette : Shading::Tinted; }
+    /// Scales and moves a texture coordinate of a texture that repeats.
+    Vec2 Scrolled(Vec2 uv) const { return uv * textureScale + textureOffset; }
+
     /// Multiplies whatever is drawn.
-    Color color{1, 1, 1, 1};
+    Color color;
     /// For meshes, trails and lines; a sprite brings its own.
-    const Sprite* texture = nullptr;
+    Ref<Sprite> texture;
     /// In whole tiles. They move only a texture that repeats.
     Vec2 textureOffset{0, 0}, textureScale{1, 1};
     /// Adds light instead of covering what is behind.
@@ -36,6 +41,6 @@ public:
     bool fogged = false;
 
     /// As a sky: the colours meet halfway up, and a larger exponent carries one further towards the middle.
-    Color topColor{1, 1, 1, 1}, bottomColor{1, 1, 1, 1};
+    Color topColor, bottomColor;
     float topExponent = 1, bottomExponent = 1, intensity = 1;
 };

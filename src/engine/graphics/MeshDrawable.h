@@ -11,6 +11,8 @@ public:
     /// May be changed at any time.
     Mesh& GetMesh() { return mesh; }
 
+    /// That of its first vertex.
+    float Depth() const override;
     void Draw(DrawList& list, const View& view) override;
     void AppendTo(Mesh& merged) const override;
 

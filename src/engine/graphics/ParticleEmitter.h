@@ -14,7 +14,7 @@ class ParticleEmitter : public Drawable {
 public:
     /// A particle starts with a random blend of the two.
     struct ColorRange {
-        Color min{1, 1, 1, 1}, max{1, 1, 1, 1};
+        Color min, max;
     };
 
     static void Describe(TypeInfo<ParticleEmitter>& type);
@@ -28,7 +28,7 @@ public:
     /// Removes the live particles.
     void Clear(bool withChildren = true);
 
-    /// Started, and neither stopped, paused nor run out.
+    /// Started, and since then neither stopped, paused nor left without particles live or to come.
     bool IsPlaying() const { return state == State::Playing; }
     bool IsStopped() const { return state == State::Stopped; }
     /// Whether particles are live or still to come.
@@ -42,6 +42,7 @@ public:
     ColorRange StartColor() const { return {startColor, startColor2}; }
     void SetStartColor(ColorRange range);
 
+    bool MayBeSeen(const View&) const override { return !particles.empty(); }
     void Draw(DrawList& list, const View& view) override;
 
 private:
@@ -50,23 +51,25 @@ private:
     struct Particle {
         Vec2 position, velocity;
         Color color;
-        const Sprite* sprite;
-        float age, lifetime, size, angle, spin, phase, scale;
+        std::size_t sprite = 0;
+        float age = 0, lifetime = 0, size = 0, angle = 0, spin = 0, phase = 0, scale = 1;
     };
 
+    void OnLoaded() override;
     void OnWake() override;
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnShown() override;
+    void OnHidden() override;
     void OnLateFrame() override;
 
-    bool IsEmitting() const;
+    void ForEachEmitter(bool withChildren, FunctionRef<void(ParticleEmitter&)> visit);
     void Begin();
     void Advance(float seconds);
+    void MoveParticles(float seconds);
     void Emit(int count);
     float BirthScale() const;
 
     /// Each particle shows one of these.
-    std::vector<const Sprite*> sprites;
+    std::vector<Ref<Sprite>> sprites;
     bool playOnWake = true;
     bool looping = false;
     /// Starts as if it had been running for a while.
@@ -77,12 +80,12 @@ private:
     float rate = 0, ratePerUnit = 0;
     int maxParticles = 64;
 
-    /// Particles are born in this box, then `radius` out along their heading.
+    /// Particles are born in this box of the object's space, then `radius` out along their heading.
     Vec2 box{0, 0}, radius{0, 0};
     /// Headings fill `spread` degrees about `direction` (90 is up).
     float direction = 90, spread = 360;
     Vec2 lifetime{1, 1}, speed{0, 0}, size{1, 1}, angle{0, 0}, spin{0, 0};
-    Color startColor{1, 1, 1, 1}, startColor2{1, 1, 1, 1};
+    Color startColor, startColor2;
 
     Vec2 gravity{0, 0};
     /// The share of speed lost each second, compounded; 3 halts a burst in about a second.
@@ -92,16 +95,16 @@ private:
     /// Turns a particle over and over, like confetti.
     bool flutter = false;
     bool faceHeading = false;
-    /// Over a life of 0 to 1.
-    Curve sizeOverLife{1}, alphaOverLife{1};
+    /// Factors over a life of 0 to 1; 1 when left out.
+    Curve sizeOverLife, alphaOverLife;
 
     /// Particles move with the object instead of staying where they were born.
     bool follow = false;
-    /// When set, the lengths above suit a camera of this size and grow with the camera instead of the object.
+    /// When set, the other lengths suit a camera of this size and grow with the camera instead of the object.
     float viewSize = 0;
 
     State state = State::Stopped;
-    bool burstDue = false;
+    bool emitting = false, burstDue = false, justBegun = false;
     float clock = 0, owed = 0;
     Vec3 lastPosition;
     std::vector<Particle> particles;

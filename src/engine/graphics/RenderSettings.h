@@ -9,11 +9,11 @@ class RenderSettings : public Component {
 public:
     static void Describe(TypeInfo<RenderSettings>& type);
 
-    /// The scene's settings once they have woken; until then, defaults that are thrown away.
+    /// The scene's settings once they have woken; until then, defaults.
     static RenderSettings& Current();
 
-    /// Drawn by cameras whose backdrop is the sky. It must outlive its use here.
-    const Material* sky = nullptr;
+    /// Drawn by cameras whose backdrop is the sky.
+    Ref<Material> sky;
     /// A fogged material melts into what is behind it between these distances from the camera.
     float fogStart = 1000, fogEnd = 2000;
 

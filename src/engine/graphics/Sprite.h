@@ -1,15 +1,15 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "engine/math/Rect.h"
+#include "engine/scene/Asset.h"
 
 class Texture;
 
 /// A picture in the atlas. Its measures are in art units, with y up: one is a pixel of the design in a screen, and
 /// `kWorldUnitsPerArtUnit` in the world.
-class Sprite {
+class Sprite : public Asset {
 public:
     static constexpr float kWorldUnitsPerArtUnit = 0.01f;
 
@@ -17,12 +17,14 @@ public:
         float left = 0, top = 0, right = 0, bottom = 0;
     };
 
-    /// The sprite at a path like "ui/coin", or null.
-    static const Sprite* Find(std::string_view path);
-    /// The first sprite whose path ends in this name, like "coin", or null.
-    static const Sprite* FindByName(std::string_view name);
+    static void Describe(TypeInfo<Sprite>& type);
 
-    std::string path;
+    /// The first sprite whose path ends in this name, like "coin", or nothing.
+    static Ref<Sprite> FindByName(std::string_view name);
+
+    /// Where a point of the picture, from 0 to 1 each way, lies in the texture.
+    Vec2 UvAt(Vec2 share) const { return uv.Min() + uv.Size() * share; }
+
     const Texture* texture = nullptr;
     /// The whole picture about its pivot, and the same in the texture, bottom left to bottom left.
     Rect bounds, uv;

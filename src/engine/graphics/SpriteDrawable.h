@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/graphics/Drawable.h"
-#include "engine/math/Vec2.h"
 
 class Sprite;
 
@@ -10,12 +9,13 @@ class SpriteDrawable : public Drawable {
 public:
     static void Describe(TypeInfo<SpriteDrawable>& type);
 
-    const Sprite* GetSprite() const { return sprite; }
-    void SetSprite(const Sprite* value) { sprite = value; }
+    Ref<Sprite> GetSprite() const { return sprite; }
+    void SetSprite(Ref<Sprite> value) { sprite = value; }
 
+    bool MayBeSeen(const View& view) const override;
     void Draw(DrawList& list, const View& view) override;
     void AppendTo(Mesh& mesh) const override;
 
 private:
-    const Sprite* sprite = nullptr;
+    Ref<Sprite> sprite;
 };

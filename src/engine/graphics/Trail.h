@@ -17,6 +17,8 @@ public:
     /// Forgets the path, as after a jump.
     void Clear() { count = 0; }
 
+    bool MayBeSeen(const View& view) const override;
+    float Depth() const override;
     void Draw(DrawList& list, const View& view) override;
 
 private:
@@ -26,7 +28,7 @@ private:
     };
     static constexpr std::size_t kSamples = 16;
 
-    void OnEnable() override { Clear(); }
+    void OnShown() override { Clear(); }
     void OnLateFrame() override;
 
     /// Seconds that a point of the path lasts.

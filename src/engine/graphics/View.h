@@ -1,9 +1,10 @@
 #pragma once
 
-#include <cstdint>
+#include <cmath>
 
 #include "engine/math/Vec2.h"
 #include "engine/math/Vec3.h"
+#include "engine/scene/Layer.h"
 
 /// How a camera sees the world in this frame.
 struct View {
@@ -12,7 +13,9 @@ struct View {
     /// For a perspective view, at a distance of 1.
     float pixelsPerUnit = 1;
     bool perspective = false;
-    std::uint32_t layers = ~0u;
+    LayerSet layers = LayerSet::All();
+    /// Distances from the eye; see `RenderSettings`.
+    float fogStart = 0, fogEnd = 0;
     /// Multiplies the alpha of everything drawn.
     float alpha = 1;
 
@@ -26,8 +29,7 @@ struct View {
     /// Whether any of a square reaching `reach` units each way from `centre` is on the screen.
     bool Sees(Vec3 centre, float reach) const {
         const float scale = PixelsPerUnitAt(centre.z);
-        const float dx = centre.x - eye.x, dy = centre.y - eye.y;
-        return ((dx < 0 ? -dx : dx) - reach) * scale <= screenCentre.x &&
-               ((dy < 0 ? -dy : dy) - reach) * scale <= screenCentre.y;
+        return (std::abs(centre.x - eye.x) - reach) * scale <= screenCentre.x &&
+               (std::abs(centre.y - eye.y) - reach) * scale <= screenCentre.y;
     }
 };

@@ -1,25 +1,27 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "engine/graphics/Batcher.h"
-#include "engine/graphics/Renderer.h"
 #include "platform/graphics/GlProgram.h"
 #include "platform/graphics/GlTarget.h"
 #include "platform/graphics/GlTextures.h"
 
 /// Draws with OpenGL ES 3. A context must be current for as long as it lives.
-class GlRenderer : public Renderer {
+class GlRenderer {
 public:
     GlRenderer();
-    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+    ~GlRenderer();
 
     /// Draws into the window's back buffer.
     void DrawToWindow(const DrawList& list);
     /// Draws off screen, waits until the picture is finished, and returns how many draw calls it took.
     int DrawOffScreen(const DrawList& list);
 
-    void SavePicture(const DrawList& list, const std::string& file, int sizeMultiplier) override;
+    void SavePicture(const DrawList& list, const std::string& file, int sizeMultiplier);
 
 private:
     /// Where a list is being drawn.
