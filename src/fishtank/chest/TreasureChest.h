@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -40,7 +42,7 @@ private:
 
     Ref<SceneObject> fullIdleMegaPFX;
     Ref<SceneObject> megaChestIdlePFX;
-    int currentCoins = 0;
+    std::int64_t currentCoins = 0;
     int maxCoins = 0;
     bool initialised = false;
     bool getFTUEExtraCoins = false;

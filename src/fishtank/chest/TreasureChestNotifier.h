@@ -14,10 +14,7 @@ public:
     void CollectDouble();
 
 private:
-    void OnEnable() override { ShowCount(); }
-    void OnFrame() override { ShowCount(); }
-
-    void ShowCount();
+    void OnFrame() override;
 
     Ref<Label> coinCountText;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/math/Rect.h"
@@ -12,6 +13,9 @@ class CharacterLoaderScriptable;
 /// was last collected, and carries the character's level.
 class FishTankSwimmingFish : public Component {
 public:
+    /// Coins a minute after that many evolutions; 0 past the last.
+    static int CoinRate(int evolutions);
+
     /// Loads the character's record, takes on its art and swims off to somewhere inside `rect`.
     void Init(const Rect& rect, CharacterLoaderScriptable& character, float smallest, float largest);
 
@@ -29,9 +33,9 @@ public:
     void SaveFishState() const;
 
     /// The coins earned so far; negative while the clock is set back.
-    int RetrieveCoins() const;
+    std::int64_t RetrieveCoins() const;
     /// The same, but a positive amount restarts the earning clock and saves.
-    int CollectCoins();
+    std::int64_t CollectCoins();
     /// Does not save.
     void ForceLastCollectionTime(DateTime time);
 

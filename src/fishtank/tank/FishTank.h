@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -64,7 +65,7 @@ public:
     // The chest
 
     /// What the fish have earned, with the tutorial's bonus while that is due. Collecting restarts their clocks.
-    int GetAvailableCoins(bool collect);
+    std::int64_t GetAvailableCoins(bool collect);
     /// Opens the chest's popup.
     void CollectCoins();
     bool IsChestFull();
@@ -91,6 +92,7 @@ private:
     void OnFrame() override;
     void OnQuit() override;
 
+    void LoadLevel(std::string_view text);
     void LoadEggs(std::span<const std::string_view> records);
     void ShowCurrentStage(bool status);
     void PlaceEgg(int eggID);

@@ -1,14 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/scene/Asset.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Routine.h"
-
-class Component;
+#include "ui/popups/PopupMessageBase.h"
 
 /// The web servers whose clocks `TimeValidator` believes, in the order it asks them.
 class TimeServers : public Asset {
@@ -48,6 +48,7 @@ private:
 
     double offsetSeconds = 0;
     bool validated = true;
-    bool popupActivated = false;
+    /// The waiting popup, while it is up.
+    std::optional<PopupMessageBase::Ticket> popupActivated;
     std::vector<Action> QueuedEvent;
 };
