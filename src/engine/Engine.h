@@ -12,7 +12,7 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    /// Frees the scene and the devices without telling the game; `Quit` is the clean way out.
+    /// Destroys the scene and the devices. It runs no quit hooks; `Quit` comes first in a clean exit.
     ~Engine();
 
     /// `elapsed` is the real time since the last frame, in seconds.

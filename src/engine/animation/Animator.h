@@ -6,12 +6,14 @@
 #include "engine/scene/Component.h"
 
 class AnimationGraph;
+struct AnimationEvent;
 struct AnimationState;
 struct AnimationTarget;
+struct BoundCall;
 
 /// Runs an `AnimationGraph` on its object and those below it.
 ///
-/// Each time it is enabled it starts over from the entry states. Parameters keep their values, except that triggers are
+/// Once disabled it starts over from the entry states. Parameters keep their values, except that triggers are
 /// cleared. Naming a state or a parameter that the graph lacks logs a warning.
 class Animator final : public Component {
 public:
@@ -56,12 +58,15 @@ private:
 
     void Prepare();
     Binding Bind(const AnimationTarget& target) const;
+    BoundCall BindEvent(const AnimationEvent& event, const Component& receiver) const;
+    std::pair<int, int> Locate(std::string_view state) const;
+
     void Enter(int layer, int state, float normalisedTime, float blend);
     void Advance(float frameTime);
     void TakeTransition(int layer);
-    void AdvanceLayer(int layer, float step);
-    void Pose(const Playhead& playhead, const AnimationState& state);
-    bool CallEvents(int layer, const AnimationState& state, float from, float to);
+    bool AdvanceLayer(int layer, float step, bool mustPose);
+    void Pose(const AnimationState& state, float time, float weight);
+    void CallEvents(int layer, const AnimationState& state, float from, float to);
 
     Ref<AnimationGraph> graph;
     float speed = 1;
@@ -73,4 +78,5 @@ private:
     std::vector<Playhead> playheads;
     std::vector<Binding> bindings;
     ListSlot slot;
+    ListSlot newcomerSlot;
 };

@@ -38,6 +38,7 @@ private:
     void Release() const;
 
     // Slot 0 is always empty, so an unset handle needs no test of its own.
+    static Slot noSlot;
     static Slot* slots;
 
     std::uint32_t index = 0;

@@ -7,7 +7,6 @@
 
 class Collider;
 class KinematicBody;
-struct ColliderShape;
 
 /// What a cast met.
 struct CastHit {
@@ -44,11 +43,15 @@ protected:
     void Reshape();
 
 private:
+    friend class KinematicBody;
     friend class PhysicsWorld;
 
     /// The corners of a convex shape or the points of a chain, in the object's space and without the offset.
     virtual std::span<const Vec2> Outline() const = 0;
     virtual bool IsSolid() const = 0;
+
+    void JoinBody();
+    void LeaveBody();
 
     void OnWake() final { WatchMoves(); }
     void OnEnable() final;
@@ -56,5 +59,6 @@ private:
     void OnMoved() final { Reshape(); }
 
     Vec2 offset;
-    int index = -1;  ///< Its place in the physics world while it is on.
+    Ref<KinematicBody> body;  ///< The one it joined, while it is on.
+    int index = -1;           ///< Its place in the physics world while it is on.
 };

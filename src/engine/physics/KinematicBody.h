@@ -26,13 +26,17 @@ public:
     /// Whether any of its colliders overlaps another body's on one of these layers, as things stand now.
     bool IsTouching(LayerSet layers) const;
 
+    /// For the frame loop: tells the bodies that listen of their contacts.
+    static void ReportAllContacts();
+
 private:
     friend class Collider;
 
+    void OnWake() override;
+    void OnStart() override { OnEnable(); }
     void OnEnable() override;
     void OnDisable() override;
 
-    friend class PhysicsWorld;
     void ReportContacts();
 
     std::vector<Ref<Collider>> colliders;

@@ -10,7 +10,4 @@ namespace Physics {
 /// Fills `found` with the colliders on those layers that overlap a circle, and answers the filled part.
 std::span<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, LayerSet layers, std::span<Ref<Collider>> found);
 
-/// For the frame loop: tells the bodies that listen of their contacts.
-void Step();
-
 }  // namespace Physics

@@ -13,7 +13,6 @@
 
 class Curve;
 class Gradient;
-enum class Ease;
 struct Color;
 struct Rect;
 struct Vec2;
@@ -122,7 +121,6 @@ template <> struct Codec<Color> : detail::AnimatedCodec<Color, 4> {};
 template <> struct Codec<std::int64_t> : detail::PlainCodec<std::int64_t> {};
 template <> struct Codec<double> : detail::PlainCodec<double> {};
 template <> struct Codec<std::string> : detail::PlainCodec<std::string> {};
-template <> struct Codec<Ease> : detail::ReadOnlyCodec<Ease> {};
 template <> struct Codec<Curve> : detail::ReadOnlyCodec<Curve> {};
 template <> struct Codec<Gradient> : detail::ReadOnlyCodec<Gradient> {};
 template <class V> struct Codec<std::vector<V>> : detail::ListCodec<std::vector<V>> {};

@@ -65,6 +65,7 @@ public:
     /// Fails on a member with any other name.
     void AllowOnly(std::initializer_list<std::string_view> names) const;
 
+    const Json& Value() const { return *json; }
     const ReadContext& Context() const { return *context; }
 
     [[noreturn]] void Fail(std::string_view problem) const;

@@ -76,7 +76,7 @@ private:
     /// Only for a component that woke.
     virtual void OnDestroy() {}
 
-    /// The application's comings and goings, told to every woken component whose object is active.
+    /// The application's comings and goings, told to every component that has woken, active or not.
     virtual void OnFocus(bool /*focused*/) {}
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}

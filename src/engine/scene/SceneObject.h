@@ -182,7 +182,6 @@ private:
 
     void MarkMoved();
     void UpdateWorldMatrix() const;
-    Matrix WorldRotation() const;
 
     // What every frame touches comes first.
     mutable bool moved = true;

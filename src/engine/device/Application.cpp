@@ -1,0 +1,43 @@
+#include "engine/device/Application.h"
+
+#include "engine/base/Log.h"
+
+namespace Application {
+namespace {
+
+LaunchSettings launchSettings;
+bool quitting = false;
+
+}  // namespace
+
+const LaunchSettings& Settings() {
+    return launchSettings;
+}
+
+bool IsDebugBuild() {
+    return launchSettings.debugBuild;
+}
+
+bool IsOnline() {
+    return launchSettings.online;
+}
+
+void OpenUrl(std::string_view url) {
+    Log::Info("Opening {}", url);
+    if (UrlOpener* opener = Devices::Find<UrlOpener>()) opener->Open(url);
+}
+
+void Quit() {
+    quitting = true;
+}
+
+bool WantsToQuit() {
+    return quitting;
+}
+
+void Configure(LaunchSettings settings) {
+    launchSettings = std::move(settings);
+    quitting = false;
+}
+
+}  // namespace Application

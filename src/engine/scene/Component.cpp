@@ -1,0 +1,64 @@
+#include "engine/scene/Component.h"
+
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/time/Scheduler.h"
+
+void Component::Describe(TypeInfo<Component>& type) {
+    type.Property("enabled", &Component::IsEnabled, &Component::SetEnabled);
+    type.Method("SetEnabled", &Component::SetEnabled);
+}
+
+std::string Component::ToString() const {
+    return fmt::format("{} ({})", owner->Path(), type->Name());
+}
+
+void Component::SetEnabled(bool value) {
+    enabled = value;
+    SceneGraph::Switch(*this);
+}
+
+void Component::Destroy() {
+    SceneGraph::DestroyLater(*this);
+}
+
+void Component::DestroyNow() {
+    SceneGraph::Destroy(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+    if (owner->IsActiveInScene()) return Scheduler::Start(*this, std::move(routine));
+    Log::Error(*this, "A routine cannot start on an inactive object");
+    return {};
+}
+
+void Component::StopRoutines() {
+    if (routineCount > 0) Scheduler::StopAll(*this);
+}
+
+void Component::CallLater(std::string_view method, float seconds) {
+    const MethodEntry* entry = type->FindMethod(method);
+    if (!entry) throw ArgumentError("{} lists no method {} to call later", type->Name(), method);
+    Scheduler::CallLater(*this, *entry, seconds);
+}
+
+bool Component::IsCallPending(std::string_view method) const {
+    return Scheduler::IsCallPending(*this, method);
+}
+
+void Component::CancelCalls(std::string_view method) {
+    Scheduler::CancelCalls(*this, method);
+}
+
+void Component::WatchMoves() {
+    for (const Component* watcher = owner->moveWatchers; watcher; watcher = watcher->nextMoveWatcher) {
+        if (watcher == this) return;
+    }
+    nextMoveWatcher = std::exchange(owner->moveWatchers, this);
+}
+
+void Component::StopCalling(Phase phase) {
+    SceneGraph::StopCalling(*this, phase);
+}
