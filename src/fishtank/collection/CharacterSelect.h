@@ -81,4 +81,86 @@ public:
 
     /// Fills the evolution strip with every art level of an entry.
     void PopulateEvolutions(int charID);
+
+private:
+    /// What the page's words and its feed button depend on, and other screens change.
+    struct Surroundings {
+        int food = 0;
+        int tankLevel = 0;
+        int unlockedCount = 0;
+        int language = 0;
+
+        bool operator==(const Surroundings&) const = default;
+    };
+
+    void OnWake() override;
+    void OnStart() override;
+    void OnFrame() override;
+
+    void AddSpacer();
+    void AddCarouselItem(int charID);
+    void ShowCurrentCharacter();
+    void ShowLevel();
+    void MoveTickTo(int charID);
+    void CountAdFor(const CharacterLoaderScriptable& character);
+    bool IsReadyToEvolve() const;
+    Surroundings CurrentSurroundings() const;
+
+    // The carousel
+    Ref<SceneObject> contentParent;
+    Ref<SceneObject> fishScrollItem;
+    float charScale = 1;
+    Ref<ScrollSnap> scrollSnapScript;
+    Ref<ShrinkScrollEdgeItems> scrollShrink;
+    Ref<SceneObject> tickTrans;
+    Ref<Material> lockedMat;
+    Ref<Material> unlockedMat;
+    Ref<SceneObject> evolutionContentParent;
+    float evolutionScale = 1;
+
+    // The centred character
+    Ref<Label> nameField;
+    Ref<Label> subNameField;
+    /// By `Egg::Rarity`.
+    std::vector<Color> rarityColours;
+    Ref<Button> selectButton;
+    Ref<SceneObject> selectedButton;
+    Ref<Button> adPurchaseButton;
+    Ref<Label> adPurchaseText;
+    /// Takes the buttons' place for a character that only an egg unlocks.
+    Ref<SceneObject> eggHint;
+    Ref<Label> numLevelText;
+    Ref<SceneObject> maxLevelLabel;
+    std::vector<Ref<Animator>> abilityAnimators;
+
+    // Feeding
+    Ref<Button> feedButton;
+    Ref<CanvasGroup> feedButtonCanvasGroup;
+    Ref<Label> feedAmountText;
+    /// The most that one feed spends.
+    int feedAmountPerFeed = 0;
+    float disabledFeedButtonAlpha = 0.5f;
+    CurrencyTypes currencyType = CurrencyTypes::FishFood;
+    Ref<Slider> foodFillBar;
+    Ref<SceneObject> fishLevelUpOverlay;
+    Ref<SceneObject> characterLevelUpContainer;
+    Ref<Image> levelUpAbilityIcon;
+    Ref<Label> levelUpAbilityTitle;
+
+    /// By catalogue position.
+    std::vector<Ref<FishScrollItem>> fishScrollItems;
+    /// Each character's model in the carousel.
+    StringMap<Ref<SceneObject>> characterMap;
+    Ref<SceneObject> levelUpCharacter;
+
+    Ref<CharacterLoaderScriptable> currentCharArt;
+    int currentCharacterID = 0;
+    /// None while the character is locked.
+    Ref<FishTankSwimmingFish> currentUpgradeableFish;
+    /// What the next feed spends.
+    int feedAmount = 0;
+    /// The share of the bar that is shown, and the share that it moves towards.
+    float currentLevelFillValue = 0;
+    float targetFillValue = 0;
+    Surroundings shownFor;
 };

@@ -47,7 +47,6 @@ public:
 private:
     void OnWake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
     bool IsAtTopLevel() const;
     bool HasSkin(int index) const;
