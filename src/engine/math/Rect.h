@@ -26,6 +26,14 @@ struct Rect {
         return other.x + other.width > x && other.x < x + width && other.y + other.height > y && other.y < y + height;
     }
 
+    /// What both cover; it has no area when they do not overlap.
+    constexpr Rect Intersection(const Rect& other) const {
+        const Vec2 min(x > other.x ? x : other.x, y > other.y ? y : other.y);
+        const Vec2 a = Max(), b = other.Max();
+        const Vec2 max(a.x < b.x ? a.x : b.x, a.y < b.y ? a.y : b.y);
+        return max.x > min.x && max.y > min.y ? Between(min, max) : Rect(min, {});
+    }
+
     constexpr bool operator==(const Rect&) const = default;
 
     float x = 0;

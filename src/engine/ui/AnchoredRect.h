@@ -4,6 +4,8 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
 
+class JsonReader;
+
 /// A rectangle tied to its parent's by two anchors. It sets its object's local x and y whenever it or the parent's
 /// rectangle changes; a position given to the object directly holds until then. All lengths are canvas units.
 class AnchoredRect : public Component {
@@ -43,7 +45,9 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override { showing = false; }
 
+    void ReadFields(const JsonReader& json);
     Rect ParentRect();
     void Change(Vec2& field, Vec2 value);
 
@@ -56,4 +60,6 @@ private:
     Rect laidOutIn;
     Rect localRect;
     bool dirty = true;
+    /// Until it shows, changes wait: its parents may not be there yet.
+    bool showing = false;
 };

@@ -36,7 +36,10 @@ private:
     float pressedScale = 0.93f;
     Color disabledTint{0.62f, 0.66f, 0.72f, 1};
 
+    /// Whether it responded when the finger came down, and whether that finger is on it now.
+    bool pressCounts = false;
     bool held = false;
+    bool animated = false;
     Look look = Look::Normal;
     /// How far it is pressed in, 0 to 1, and the object's scale when it is not.
     float depth = 0;

@@ -1,16 +1,18 @@
 #pragma once
 
-#include "engine/math/Vec2.h"
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
+#include "engine/math/Rect.h"
+#include "engine/graphics/Drawable.h"
 
 class Camera;
 
 /// The root of the interface. It covers the screen, centred on its object, and sizes its orthographic camera so that
 /// one canvas unit is one unit of the world.
-class Canvas : public Component {
+class Canvas : public Drawable {
 public:
     static void Describe(TypeInfo<Canvas>& type);
+
+    /// The canvas that has started, or null. A scene has one.
+    static Canvas* Current();
 
     /// The size that the screens are designed at.
     Vec2 ReferenceSize() const { return referenceSize; }
@@ -24,12 +26,24 @@ public:
     float ScaleFactor() const;
     /// The screen's size in canvas units.
     Vec2 Size() const;
+    Rect LocalRect() const { return Rect::Around({}, Size()); }
 
     /// Converts between the world and screen pixels from the bottom left.
     Vec2 WorldToScreen(Vec2 point) const;
     Vec2 ScreenToWorld(Vec2 point) const;
 
+    /// The upright box in screen pixels around a rectangle in an object's own space.
+    Rect ScreenBox(const SceneObject& object, const Rect& rect) const;
+
+    void Draw(DrawList& list, const View& view) override;
+    bool DrawsDescendants() const override { return true; }
+
 private:
+    void OnStart() override;
+    void OnLateFrame() override;
+
+    void FitCamera();
+
     Ref<Camera> camera;
     Vec2 referenceSize{540, 960};
     float match = 0;

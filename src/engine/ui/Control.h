@@ -2,7 +2,8 @@
 
 #include "engine/scene/Component.h"
 
-/// Something the player works with the pointer. Without a widget on its object it catches its whole rectangle.
+/// Something the player works with the pointer. It catches the pointer over its whole rectangle, unless a widget on
+/// its object is disabled.
 class Control : public Component {
 public:
     static void Describe(TypeInfo<Control>& type);
@@ -13,6 +14,8 @@ public:
 
     /// Whether it would respond now: its own switch is on, and so is that of every canvas group above it.
     bool Responds() const;
+
+    virtual bool BlocksRays() const { return true; }
 
 private:
     bool interactable = true;

@@ -21,11 +21,17 @@ public:
 
     /// The part that is drawn, clamped to 0 to 1.
     float FillAmount() const { return fillAmount; }
-    void SetFillAmount(float value);
+    void SetFillAmount(float value) { fillAmount = Clamp01(value); }
 
+    Rect Area(const Rect& rect) const override;
     void Paint(Painter& painter, const Rect& rect) override;
 
 private:
+    const Sprite* Shown() const;
+    Rect FilledPart(const Rect& rect) const;
+    void PaintSliced(Painter& painter, const Sprite& shown, const Rect& rect) const;
+    void PaintRadial(Painter& painter, const Sprite* shown, const Rect& rect) const;
+
     const Sprite* sprite = nullptr;
     const Sprite* overrideSprite = nullptr;
     bool keepAspect = false;

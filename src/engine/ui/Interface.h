@@ -13,4 +13,12 @@ SceneObject* ObjectAt(Vec2 screenPoint);
 /// Whether the pointer, or the finger that lifted this frame, is over something that catches it.
 bool IsPointerOver();
 
+/// The object whose pointer handlers would hear a press at a screen point, or none.
+SceneObject* PressTargetAt(Vec2 screenPoint);
+
+// For the frame loop.
+
+/// Tells the pointer and drag handlers what the pointer did in this frame.
+void HandlePointer();
+
 }  // namespace Interface

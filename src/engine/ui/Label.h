@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 #include "engine/ui/Widget.h"
 
@@ -23,11 +25,11 @@ public:
 
     /// The size in canvas units before any shrinking.
     int FontSize() const { return style.size; }
-    void SetFontSize(int value);
+    void SetFontSize(int value) { style.size = value; }
 
     /// None stands for the font "Regular".
-    const Font* GetFont() const { return style.font; }
-    void SetFont(const Font* value);
+    Ref<Font> GetFont() const { return font; }
+    void SetFont(Ref<Font> value) { font = value; }
 
     /// The text as it is set inside `rect`; worked out again only after a change.
     const TextLayout& Layout(const Rect& rect);
@@ -35,8 +37,24 @@ public:
     void Paint(Painter& painter, const Rect& rect) override;
 
 private:
+    template <auto member>
+    static void DescribeStyle(TypeInfo<Label>& type, std::string_view name);
+
+    void FindPictures(float texelsPerUnit);
+
     std::string text;
+    Ref<Font> font;
     TextStyle style;
-    Color outlineColor;
+    Color outlineColor = Color::FromBytes(0x12, 0x28, 0x4a);
+
+    // The layout and what it was made from.
     TextLayout layout;
+    TextStyle laidOutStyle;
+    Vec2 laidOutSize;
+    bool textChanged = true;
+
+    /// One for each glyph that shows, with its bounds in units from the rectangle's corner.
+    std::vector<GlyphAtlas::Entry> pictures;
+    float pictureDensity = 0;
+    uint32_t pictureGeneration = 0;
 };

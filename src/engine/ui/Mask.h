@@ -3,7 +3,4 @@
 #include "engine/scene/Component.h"
 
 /// Clips the drawing and the taps of everything below it to the upright box around its rectangle.
-class Mask : public Component {
-public:
-    static void Describe(TypeInfo<Mask>& type);
-};
+class Mask : public Component {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 /// Sets the rectangles of its object's active children side by side, each at its own size, centred in its own.
@@ -7,8 +8,8 @@ class RowLayout : public Component {
 public:
     static void Describe(TypeInfo<RowLayout>& type);
 
-    /// Places the children now. The canvas does this before it draws; call it to measure a row just filled.
-    void Arrange();
+    /// Places the children and returns the row's own rectangle. The canvas does this as it draws.
+    Rect Arrange();
 
 private:
     float spacing = 0;

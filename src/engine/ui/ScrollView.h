@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -24,8 +23,9 @@ private:
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
 
-    Vec2 PointerInView(const PointerEvent& event);
-    Vec2 Overshoot(Vec2 position);
+    Vec2 Axes() const { return {horizontal ? 1.0f : 0.0f, vertical ? 1.0f : 0.0f}; }
+    Vec2 Overshoot(Vec2 position) const;
+    void Coast(float seconds);
 
     Ref<AnchoredRect> content;
     bool horizontal = true;
@@ -34,6 +34,8 @@ private:
     float deceleration = 0.135f;
 
     bool dragging = false;
+    /// Whether it may still have to spring back. Content that code has placed is left where it is.
+    bool moving = false;
     Vec2 velocity;
     Vec2 grabPointer;
     Vec2 grabPosition;

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/Ref.h"
+#include <algorithm>
+
 #include "engine/ui/Control.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -13,10 +14,13 @@ public:
 
     /// Clamped to the slider's range, 0 to 1 unless the content says otherwise.
     float Value() const { return value; }
-    void SetValue(float newValue);
+    void SetValue(float newValue) { value = std::clamp(newValue, minValue, maxValue); }
+
+    /// A bar that only shows a value lets taps through.
+    bool BlocksRays() const override { return Interactable(); }
 
 private:
-    void OnEnable() override;
+    void OnLateFrame() override;
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
@@ -24,4 +28,6 @@ private:
     float minValue = 0;
     float maxValue = 1;
     float value = 0;
+    /// The value that the fill was last set from.
+    float shown = 0;
 };

@@ -23,11 +23,14 @@ public:
     /// Takes the drawn alpha to `target` over that much engine time; at once for 0.
     void FadeDrawnAlpha(float target, float seconds);
 
-    /// Draws the widget into `rect`, which is in its object's space.
+    /// What it covers, given its anchored rectangle.
+    virtual Rect Area(const Rect& rect) const { return rect; }
+
+    /// Draws the widget over its area. The painter starts out with its colour.
     virtual void Paint(Painter& painter, const Rect& rect) = 0;
 
 private:
-    Color color{1, 1, 1, 1};
+    Color color;
     bool blocksRays = true;
 
     float fadeFrom = 1;

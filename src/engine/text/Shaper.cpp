@@ -1,0 +1,110 @@
+#include "engine/text/Shaper.h"
+
+#include <unicode/ubidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+#include "engine/text/Font.h"
+
+namespace {
+
+/// Below the first right-to-left script, words are parted by spaces and run from the left.
+constexpr char16_t kFirstComplexCharacter = 0x0590;
+
+bool IsSimple(std::u16string_view text) {
+    return std::ranges::all_of(text, [](char16_t unit) { return unit < kFirstComplexCharacter; });
+}
+
+int32_t Length(std::u16string_view text) {
+    return static_cast<int32_t>(text.size());
+}
+
+/// Marks and joiners have to be shaped together with the letter before them.
+bool FollowsItsLetter(UChar32 character) {
+    return (U_GET_GC_MASK(character) & (U_GC_M_MASK | U_GC_CF_MASK)) != 0;
+}
+
+/// Shapes a stretch of one direction, changing face wherever the font falls back.
+void ShapeRun(const Font& font, std::u16string_view line, size_t start, size_t end, bool rightToLeft,
+              std::vector<ShapedGlyph>& out) {
+    const auto runStart = std::ssize(out);
+    FontFace* face = nullptr;
+    const auto shapeUpTo = [&](size_t stop) {
+        const auto pieceStart = std::ssize(out);
+        if (face) face->Shape(line, start, stop - start, rightToLeft, out);
+        if (rightToLeft) std::rotate(out.begin() + runStart, out.begin() + pieceStart, out.end());
+        start = stop;
+    };
+    for (size_t next = start; next < end;) {
+        const size_t at = next;
+        UChar32 character = 0;
+        U16_NEXT(line, next, end, character);
+        if (face && FollowsItsLetter(character)) continue;
+        FontFace* wanted = font.FaceFor(static_cast<char32_t>(character));
+        if (wanted == face) continue;
+        shapeUpTo(at);
+        face = wanted;
+    }
+    shapeUpTo(end);
+}
+
+}  // namespace
+
+void Shaper::Decode(std::string_view text, std::u16string& out) {
+    out.clear();
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    for (size_t next = 0; next < text.size();) {
+        UChar32 character = 0;
+        U8_NEXT_OR_FFFD(bytes, next, text.size(), character);
+        if (U_IS_BMP(character)) {
+            out.push_back(static_cast<char16_t>(character));
+        } else {
+            out.push_back(U16_LEAD(character));
+            out.push_back(U16_TRAIL(character));
+        }
+    }
+}
+
+bool Shaper::IsRightToLeft(std::u16string_view paragraph) {
+    return !IsSimple(paragraph) && ubidi_getBaseDirection(paragraph.data(), Length(paragraph)) == UBIDI_RTL;
+}
+
+void Shaper::Shape(const Font& font, std::u16string_view line, bool rightToLeft, std::vector<ShapedGlyph>& out) {
+    out.clear();
+    if (!rightToLeft && IsSimple(line)) return ShapeRun(font, line, 0, line.size(), false, out);
+
+    static const icu::LocalUBiDiPointer bidi(ubidi_open());
+    UErrorCode status = U_ZERO_ERROR;
+    ubidi_setPara(bidi.getAlias(), line.data(), Length(line), rightToLeft ? 1 : 0, nullptr, &status);
+    const int32_t runs = ubidi_countRuns(bidi.getAlias(), &status);
+    for (int32_t run = 0; run < runs; ++run) {
+        int32_t start = 0;
+        int32_t length = 0;
+        const bool backwards = ubidi_getVisualRun(bidi.getAlias(), run, &start, &length) == UBIDI_RTL;
+        ShapeRun(font, line, static_cast<size_t>(start), static_cast<size_t>(start + length), backwards, out);
+    }
+}
+
+void Shaper::FindBreaks(std::u16string_view paragraph, std::vector<size_t>& out) {
+    out.clear();
+    if (paragraph.find(u' ') == paragraph.npos && IsSimple(paragraph)) return out.push_back(paragraph.size());
+
+    // Korean may be broken inside a word, but reads better when it is not.
+    const auto insideKoreanWord = [&](size_t at) {
+        return ublock_getCode(paragraph[at - 1]) == UBLOCK_HANGUL_SYLLABLES &&
+               ublock_getCode(paragraph[at]) == UBLOCK_HANGUL_SYLLABLES;
+    };
+    UErrorCode status = U_ZERO_ERROR;
+    static const icu::LocalUBreakIteratorPointer breaker(ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status));
+    if (UBreakIterator* breaks = breaker.getAlias()) {
+        ubrk_setText(breaks, paragraph.data(), Length(paragraph), &status);
+        for (int32_t at = ubrk_next(breaks); at != UBRK_DONE && at < Length(paragraph); at = ubrk_next(breaks)) {
+            if (!insideKoreanWord(static_cast<size_t>(at))) out.push_back(static_cast<size_t>(at));
+        }
+    }
+    out.push_back(paragraph.size());
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "ui/panels/PanelID.h"
+
+class Panel;
+class TouchGestures;
+
+/// The menu pages, side by side and one screen apart. They follow a swiping finger and ease to the current page; only
+/// that page and its neighbours are on.
+class ScreenScroller : public Component {
+public:
+    static inline Ref<ScreenScroller> Instance;
+
+    static void Describe(TypeInfo<ScreenScroller>& type);
+
+    /// Turns to a page. An id that is no page leaves the current one.
+    void SetCurrentPanel(PanelID id);
+    PanelID GetCurrentPanel() const;
+    void RefreshCurrentPanel();
+    void DisableAllScreens();
+
+    bool scrollEnabled = true;
+    /// The finger's drag in screen widths, positive to the right.
+    float offset = 0;
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void OnFrame() override;
+    Routine LateStart();
+
+    bool IsCovered() const;
+    void FollowGesture();
+    void TurnBy(int pages);
+    void MakeCurrent(int index);
+    void Ease();
+    void PlacePages();
+    void EnableCurrentAndNeighbours();
+    void EnableOnlyRange(int first, int last);
+    Panel& Page(int index) const;
+    int PageCount() const { return static_cast<int>(scrollPanelList.size()); }
+
+    PanelID startPanel = PanelID::MainMenu;
+    Ref<TouchGestures> touchGestures;
+    float scrollSpeed = 10;
+    /// From left to right.
+    std::vector<Ref<Panel>> scrollPanelList;
+    /// No gestures at all, and only the current page stays on.
+    bool forceDisableScroll = false;
+
+    bool scrolling = false;
+    int currentPanelIndex = 0;
+    int prevPanelIndex = 0;
+};
