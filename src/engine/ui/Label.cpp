@@ -57,6 +57,14 @@ void Label::SetNumber(long long value, std::string_view prefix) {
     SetText({digits.data(), digits.size()});
 }
 
+const Font* Label::GetFont() const {
+    return font.Get();
+}
+
+void Label::SetFont(const Font* value) {
+    font = value;
+}
+
 const TextLayout& Label::Layout(const Rect& rect) {
     static Ref<Font> regular;
     if (!font && !regular) regular = Resources::Load<Font>("Regular");

@@ -28,8 +28,8 @@ public:
     void SetFontSize(int value) { style.size = value; }
 
     /// None stands for the font "Regular".
-    Ref<Font> GetFont() const { return font; }
-    void SetFont(Ref<Font> value) { font = value; }
+    const Font* GetFont() const;
+    void SetFont(const Font* value);
 
     /// The text as it is set inside `rect`; worked out again only after a change.
     const TextLayout& Layout(const Rect& rect);
@@ -43,7 +43,7 @@ private:
     void FindPictures(float texelsPerUnit);
 
     std::string text;
-    Ref<Font> font;
+    Ref<const Font> font;
     TextStyle style;
     Color outlineColor = Color::FromBytes(0x12, 0x28, 0x4a);
 

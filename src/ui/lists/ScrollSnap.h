@@ -21,6 +21,7 @@ public:
     void SetScrollPos(int id);
 
 private:
+    void OnDisable() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

@@ -22,6 +22,9 @@ public:
     void RefreshCurrentPanel();
     void DisableAllScreens();
 
+    /// The rate at which the pages ease; about 10.
+    float ScrollSpeed() const { return scrollSpeed; }
+
     bool scrollEnabled = true;
     /// The finger's drag in screen widths, positive to the right.
     float offset = 0;
@@ -33,7 +36,9 @@ private:
     Routine LateStart();
 
     bool IsCovered() const;
+    bool IsPressOnPages() const;
     void FollowGesture();
+    void Drag();
     void TurnBy(int pages);
     void MakeCurrent(int index);
     void Ease();
@@ -52,6 +57,8 @@ private:
     bool forceDisableScroll = false;
 
     bool scrolling = false;
+    /// The present press landed on something that lies over the pages.
+    bool pressIsElsewhere = false;
     int currentPanelIndex = 0;
     int prevPanelIndex = 0;
 };

@@ -19,10 +19,11 @@ public:
     };
     enum class States { None, RecentlyDown, SwipeRecognised };
 
-    static void Describe(TypeInfo<TouchGestures>& type);
-
     /// This frame's gesture; call it once a frame. It keeps the pager's `offset` under a dragging finger.
     GestureTypes UpdateGestures();
+
+    /// Forgets the present press.
+    void Cancel() { State = States::None; }
 
     /// Whether the last press has been released, after lasting long enough to count.
     bool EndedByRelease() const;

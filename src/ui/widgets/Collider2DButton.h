@@ -10,6 +10,10 @@ class Collider2DButton : public Component {
 public:
     static void Describe(TypeInfo<Collider2DButton>& type);
 
+    /// Whether a touch that came down at a screen point would count.
+    bool TakesTouchAt(Vec2 screenPoint) const;
+
+    Ref<Collider> col;
     bool interactable = true;
     WiredEvent OnClick;
 
@@ -19,9 +23,8 @@ private:
 
     void OnTouchDown();
     void OnTouchUp();
-    bool IsUnderTouch() const;
+    bool Covers(Vec2 screenPoint) const;
 
-    Ref<Collider> col;
     /// Takes touches that land on the interface too.
     bool shouldIgnoreUI = false;
 

@@ -1,0 +1,12 @@
+#include "ui/developer/DEBUG_PopupRateMe.h"
+
+#include "ui/popups/PopupWindowUI.h"
+#include "engine/reflect/TypeInfo.h"
+
+void DEBUG_PopupRateMe::Describe(TypeInfo<DEBUG_PopupRateMe>& type) {
+    type.Method("PopupRateMe", &DEBUG_PopupRateMe::PopupRateMe);
+}
+
+void DEBUG_PopupRateMe::PopupRateMe() {
+    PopupWindowUI::instance->PopupOrQueue(PopupIDs::RateUsEnjoy);
+}

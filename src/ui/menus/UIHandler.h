@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ui/promotion/PopupData.h"
+#include "engine/scene/Component.h"
+
+class CrossPromoPopup;
+
+/// Lets the menus reach the cross-promotion popup.
+class UIHandler : public Component {
+public:
+    static inline Ref<UIHandler> Instance;
+
+    static void Describe(TypeInfo<UIHandler>& type);
+
+    /// Fills the popup without showing it.
+    void OpenCrossPromo(const PopupData& data);
+
+private:
+    void OnWake() override;
+
+    Ref<SceneObject> game_UI;
+    Ref<SceneObject> mainMenu_UI;
+    Ref<CrossPromoPopup> crossPromo;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ui/promotion/PopupData.h"
+#include "engine/scene/Component.h"
+
+class Image;
+class Label;
+
+/// The popup layout that advertises another of our games.
+class CrossPromoPopup : public Component {
+public:
+    static void Describe(TypeInfo<CrossPromoPopup>& type);
+
+    void InitPopup(const PopupData& data);
+
+private:
+    Ref<Label> bodyText;
+    Ref<Label> buttonText;
+    Ref<Image> popupImage;
+};

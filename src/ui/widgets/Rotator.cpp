@@ -1,0 +1,28 @@
+#include "ui/widgets/Rotator.h"
+
+#include "engine/time/Clock.h"
+#include "engine/math/Random.h"
+#include "engine/reflect/TypeInfo.h"
+
+void Rotator::Describe(TypeInfo<Rotator>& type) {
+    type.Field("speed", &Rotator::speed);
+    type.Field("vector", &Rotator::vector);
+    type.Field("randomOffset", &Rotator::randomOffset);
+    type.Field("space", &Rotator::space);
+}
+
+void Rotator::OnStart() {
+    if (randomOffset) Turn(static_cast<float>(Random::Range(0, 360)));
+}
+
+void Rotator::OnFrame() {
+    Turn(speed * Clock::FrameTime());
+}
+
+void Rotator::Turn(float degrees) {
+    if (space == Space::Self) {
+        Owner().Turn(vector * degrees);
+    } else {
+        Owner().TurnInWorld(vector * degrees);
+    }
+}

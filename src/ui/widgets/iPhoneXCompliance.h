@@ -1,0 +1,34 @@
+#pragma once
+
+
+#include "engine/scene/Component.h"
+
+/// Keeps its rectangle clear of a tall screen's notch and home bar. Other screens leave it as authored.
+class iPhoneXCompliance : public Component {
+public:
+    static void Describe(TypeInfo<iPhoneXCompliance>& type);
+
+    void SetUIOffsets(float width, float height);
+
+    /// Whether a screen point is clear of a tall screen's edges.
+    static bool IsPosInSafeZone(Vec3 screenPos);
+
+private:
+    void OnWake() override;
+    void OnLateFrame() override;
+
+    // What the screen was found to be, shared by all.
+    static inline bool initComplete = false;
+    static inline bool iPhoneX = false;
+    static inline bool isLandscape = false;
+    static inline Vec2 screenSize;
+
+    /// The one that watches for the screen being turned; the others follow it.
+    bool isMaster = false;
+    bool orientationCanSwap = false;
+    /// In canvas units.
+    float footerPadding = 50;
+    float eyebrowPadding = 80;
+
+    bool localIsLandscape = false;
+};
