@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Painter.h"
 
@@ -86,7 +85,7 @@ void Image::Paint(Painter& painter, const Rect& rect) {
 }
 
 const Sprite* Image::Shown() const {
-    return overrideSprite ? overrideSprite : sprite;
+    return (overrideSprite ? overrideSprite : sprite).Get();
 }
 
 Rect Image::FilledPart(const Rect& rect) const {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/Widget.h"
-
-class Sprite;
 
 /// A sprite stretched over a rectangle, sliced when the sprite has a border. Without a sprite it is a plain colour.
 class Image : public Widget {
@@ -12,11 +11,11 @@ public:
 
     static void Describe(TypeInfo<Image>& type);
 
-    const Sprite* GetSprite() const { return sprite; }
+    const Sprite* GetSprite() const { return sprite.Get(); }
     void SetSprite(const Sprite* value) { sprite = value; }
 
     /// Shown in place of the sprite while it is set.
-    const Sprite* OverrideSprite() const { return overrideSprite; }
+    const Sprite* OverrideSprite() const { return overrideSprite.Get(); }
     void SetOverrideSprite(const Sprite* value) { overrideSprite = value; }
 
     /// The part that is drawn, clamped to 0 to 1.
@@ -32,8 +31,8 @@ private:
     void PaintSliced(Painter& painter, const Sprite& shown, const Rect& rect) const;
     void PaintRadial(Painter& painter, const Sprite* shown, const Rect& rect) const;
 
-    const Sprite* sprite = nullptr;
-    const Sprite* overrideSprite = nullptr;
+    Ref<const Sprite> sprite;
+    Ref<const Sprite> overrideSprite;
     bool keepAspect = false;
     float borderScale = 1;
     Fill fill = Fill::None;

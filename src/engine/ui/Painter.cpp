@@ -1,7 +1,7 @@
 #include "engine/ui/Painter.h"
 
 #include "engine/graphics/View.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 
 Painter::Painter(DrawList& list, const View& view, const SceneObject& object, Color tint)
     : list(list), scaleFactor(view.pixelsPerUnit), tint(tint) {
@@ -26,7 +26,7 @@ void Painter::Quad(const Texture* texture, const Rect& rect, const Rect& uv) {
 }
 
 void Painter::Polygon(const Texture* texture, std::span<const Corner> corners) {
-    static constexpr std::uint32_t kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
+    static constexpr int kFan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5, 0, 5, 6, 0, 6, 7};
     if (corners.size() < 3) return;
     const auto vertices = list.AddTriangles(texture, corners.size(), std::span(kFan).first((corners.size() - 2) * 3));
     for (size_t i = 0; i < corners.size(); ++i) vertices[i] = {ToScreen(corners[i].position), corners[i].uv, color};

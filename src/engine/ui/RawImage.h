@@ -16,6 +16,6 @@ public:
     void Paint(Painter& painter, const Rect& rect) override;
 
 private:
-    const Sprite* texture = nullptr;
+    Ref<const Sprite> texture;
     Rect uvRect{0, 0, 1, 1};
 };

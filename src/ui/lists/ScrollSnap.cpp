@@ -7,7 +7,6 @@
 #include "engine/time/Clock.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/ScrollView.h"
-#include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 
 void ScrollSnap::Describe(TypeInfo<ScrollSnap>& type) {

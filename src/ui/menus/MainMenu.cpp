@@ -95,11 +95,10 @@ void MainMenu::ShowSelectedFish() {
     SetCharArt(name);
     shownCharacter = name;
 
-    const CharacterArt* art = CharacterArtLoader::GetArtObj(name);
-    if (!art) art = CharacterArtLoader::GetArtObj(0);
-    selectedCharArt = Scene::Copy(*art->artLevels.at(0).meshHolder, {.parent = fishHolder.Get()});
+    const CharacterArt& art = *CharacterArtLoader::GetSelectedCharacter()->artObj;
+    selectedCharArt = Scene::Copy(*art.GetLevel(0).meshParent, {.parent = fishHolder.Get()});
     selectedCharArt->SetLocalScale(Vec3::All(kFishScale));
-    TeskUtils::ChangeLayersRecursively(*selectedCharArt, Layers::Named("UI"));
+    TeskUtils::ChangeLayersRecursively(*selectedCharArt, Layer::Named("UI"));
 }
 
 void MainMenu::SetCharArt(const std::string&) {

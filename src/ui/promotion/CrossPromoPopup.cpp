@@ -15,6 +15,6 @@ void CrossPromoPopup::Describe(TypeInfo<CrossPromoPopup>& type) {
 void CrossPromoPopup::InitPopup(const PopupData& data) {
     LocManager::Instance->SetText(*bodyText, LocManager::Categories::Menu, data.bodyText);
     LocManager::Instance->SetText(*buttonText, LocManager::Categories::Menu, data.buttonText);
-    popupImage->SetSprite(data.popupSprite);
+    popupImage->SetSprite(data.popupSprite.Get());
     if (auto* store = Owner().FindBelow<OpenAppstoreURL>(Search::IncludeInactive)) store->AndroidBundleID = data.url;
 }

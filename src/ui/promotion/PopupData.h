@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
 
 class Sprite;
 
@@ -13,7 +13,7 @@ struct PopupData {
     static void Describe(TypeInfo<PopupData>& type);
 
     CrossPromoType type = CrossPromoType::None;
-    const Sprite* popupSprite = nullptr;
+    Ref<Sprite> popupSprite;
     std::string titleText;
     std::string bodyText;
     std::string buttonText;
