@@ -47,7 +47,7 @@ void Override(std::string_view file, std::string text) {
 }
 
 void ForgetParsed() {
-    parsed.clear();
+    if (!parsed.empty()) parsed.clear();
 }
 
 void ForgetOverrides() {

@@ -1,0 +1,6 @@
+#include "app/Game.h"
+#include "engine/reflect/TypeInfo.h"
+
+void AddScreenTypes() {
+    Types::Add<>();
+}

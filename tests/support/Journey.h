@@ -1,0 +1,88 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/math/Vec2.h"
+#include "support/TemporaryFolder.h"
+
+/// Plays the real game from outside, through `playtest`, as a player and a device would. Whatever cannot be done raises
+/// an error, which fails the test and shows the end of the game's log. Points are pixels from the top left.
+class Journey : public testing::Test {
+public:
+    using Json = nlohmann::json;
+
+    ~Journey() override;
+
+    // The saved game. Write to it only while the game is not running.
+
+    /// Takes a whole number, a real number or a text.
+    void Store(const std::string& key, const Json& value);
+
+    /// What is committed under the key, or null.
+    Json Stored(const std::string& key) const;
+
+    void StoreFinishedTutorial();
+
+    // The process
+
+    /// Starts the game on this test's data folder and runs its first second. Unless the options say otherwise, the wall
+    /// clock goes on from where the last launch left it.
+    void Launch(std::vector<std::string> options = {});
+
+    /// Checks that no error escaped, then quits cleanly.
+    void Quit();
+    void Kill();
+    bool IsRunning() const { return process != 0; }
+
+    /// One command, and its answer.
+    Json Send(const std::string& command);
+    Json State() { return Send("state"); }
+    std::string Log() const { return logFolder.Read("log"); }
+
+    // Playing
+
+    Json Step(int frames = 1);
+    void StepSeconds(float seconds) { Step(RoundToEven(seconds * 60)); }
+    void MoveClock(double seconds);
+
+    /// Steps a few frames at a time until the state satisfies `done`, and answers that state.
+    Json StepUntil(const std::string& what, const std::function<bool(const Json&)>& done, float mostSeconds = 10);
+
+    /// Waits for a screen to be on.
+    void AwaitScreen(const std::string& id);
+    bool IsOn(const std::string& screenId);
+    int Amount(const std::string& currency) { return State()["currencies"][currency]; }
+
+    void Touch(const std::string& action, Vec2 point);
+
+    /// Presses and lifts. The frame that sees the release has run when this returns, and no other after it.
+    void TapAt(Vec2 point);
+
+    /// Waits for a control that makes the call (such as "MainMenu.StartGame") or whose path holds the text, taps it,
+    /// and then lets the screens settle.
+    void Tap(const std::string& callOrPath, float settleSeconds = 0.7f);
+    void Swipe(Vec2 from, Vec2 to, int frames = 10);
+    void PressKey(const std::string& name);
+
+    /// The first of the state's `buttons` that `Tap` would take, or null.
+    static Json FindButton(const Json& state, const std::string& callOrPath);
+    static Vec2 Centre(const Json& rect);
+
+    TemporaryFolder dataFolder;
+
+private:
+    /// Waits for the process to end, and answers its status.
+    int Reap();
+
+    TemporaryFolder logFolder;
+    int process = 0;
+    std::FILE* commands = nullptr;
+    std::FILE* answers = nullptr;
+    double secondsPassed = 0;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+/// An empty folder that is removed with all it holds.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::string& Path() const { return path; }
+
+    /// A file of the folder, whole; empty when there is none.
+    std::string Read(const std::string& file) const;
+    void Write(const std::string& file, const std::string& bytes) const;
+
+private:
+    std::string path;
+};

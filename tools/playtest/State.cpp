@@ -1,0 +1,15 @@
+#include "playtest/State.h"
+
+#include "engine/base/Log.h"
+#include "engine/device/Display.h"
+#include "engine/scene/Scene.h"
+#include "engine/time/Clock.h"
+
+Json DescribeState() {
+    Json state{{"frame", Clock::FrameCount()}, {"objects", Scene::ObjectCount()}, {"errors", Log::EscapedCount()}};
+    return state;
+}
+
+Json ScreenshotRect(Rect rect) {
+    return {RoundToEven(rect.x), RoundToEven(Display::Size().y - rect.Max().y), RoundToEven(rect.width), RoundToEven(rect.height)};
+}
