@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "core/utility/TeskUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scene.h"
-#include "core/utility/TeskUtils.h"
 #include "fishtank/collection/CharacterSelect.h"
 #include "fishtank/shop/FishTankUI.h"
 #include "fishtank/tank/FishTank.h"
@@ -67,7 +67,8 @@ void TreasureChest::RefreshArt() {
     megaChestIdlePFX->SetActive(!full);
     if (Animator* animator = ActiveAnimator()) animator->SetBool("CoinsFull", full);
     if (FishTankUI::instance) {
-        FishTankUI::instance->UpdateChestUI(static_cast<int>(std::clamp<std::int64_t>(currentCoins, 0, maxCoins)), maxCoins);
+        FishTankUI::instance->UpdateChestUI(static_cast<int>(std::clamp<std::int64_t>(currentCoins, 0, maxCoins)),
+                                            maxCoins);
     }
 }
 
@@ -109,7 +110,7 @@ void TreasureChest::Collect(bool doubleCoins) {
         animator->SetBool("CoinsFull", false);
     }
     const SceneObject& effect = amount < maxCoins ? *regularCollectPFX : *megaChestCollectFullPFX;
-    PFXPool::instance->PlayPFX(effect, Owner().Position(), Owner().OwnLayer(), nullptr);
+    PFXPool::instance->PlayPFX(effect, Owner().Position(), Owner().OwnLayer());
 
     RefreshArt();
     FTUEManager::instance->CompleteFTUEScreenIfNecessary();

@@ -95,7 +95,7 @@ CharacterLoaderScriptable& FishTankSwimmingFish::CharArt() const {
 // Looks and movement
 
 int FishTankSwimmingFish::ArtLevelCount() const {
-    return static_cast<int>(charArt->artObj->characterArtLevels.size());
+    return charArt->artObj->LevelCount();
 }
 
 void FishTankSwimmingFish::ShowModel() {
@@ -138,7 +138,7 @@ void FishTankSwimmingFish::Swim(float seconds) {
 void FishTankSwimmingFish::Evolve() {
     if (level >= ArtLevelCount()) return;
     Player& player = *Player::instance;
-    PFXPool::instance->PlayPFX(*player.EvolvePFX(), Owner().Position(), Owner().OwnLayer(), nullptr);
+    PFXPool::instance->PlayPFX(player.EvolvePFX()->Owner(), Owner().Position(), Owner().OwnLayer());
 
     level = (TankLevel() + 1) * kLevelsPerEvolution;
     fishFoodUsed = 0;
