@@ -16,6 +16,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/Scheduler.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Interface.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void Engine::RunFrame(float elapsed) {
     Input::BeginFrame();
     Devices::BeginFrame();
     SceneGraph::RunStarts();
+    Log::Guard(nullptr, Interface::HandlePointer);
 
     while (Clock::TakeFixedStep()) {
         SceneGraph::RunPhase(Phase::FixedStep);

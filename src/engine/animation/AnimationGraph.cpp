@@ -6,7 +6,7 @@
 #include "engine/base/Strings.h"
 #include "engine/math/Color.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 
 namespace {
 
