@@ -6,6 +6,7 @@
 #include "engine/device/Display.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -31,10 +32,8 @@ Camera::~Camera() {
 }
 
 Camera* Camera::Main() {
-    for (Camera* camera : enabledCameras) {
-        if (camera->Owner().Tag() == "MainCamera") return camera;
-    }
-    return nullptr;
+    const SceneObject* tagged = Scene::FindTagged("MainCamera");
+    return tagged ? tagged->Find<Camera>() : nullptr;
 }
 
 Camera* Camera::Seeing(Layer layer) {

@@ -16,7 +16,7 @@ public:
 
     static void Describe(TypeInfo<Camera>& type);
 
-    /// The enabled camera tagged "MainCamera", or null.
+    /// The camera of the active object tagged "MainCamera", or null. It searches, so keep the answer.
     static Camera* Main();
     /// The last camera in drawing order that sees the layer, or null.
     static Camera* Seeing(Layer layer);

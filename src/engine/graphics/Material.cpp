@@ -29,6 +29,7 @@ void Material::Describe(TypeInfo<Material>& type) {
     type.Field("additive", &Material::additive);
     type.Field("silhouette", &Material::silhouette);
     type.Field("fogged", &Material::fogged);
+    type.Field("vanishingAlpha", &Material::vanishingAlpha);
     type.Field("topColor", &Material::topColor);
     type.Field("bottomColor", &Material::bottomColor);
     type.Field("topExponent", &Material::topExponent);
@@ -51,6 +52,7 @@ void Material::SetTextureOffset(std::string_view name, Vec2 value) {
 
 VertexColor Material::Shade(Color tint, const View& view, float z) const {
     Color shade = color * tint;
+    if (vanishingAlpha > 0) shade.a = tint.a * Ratio(color.a - vanishingAlpha, 1 - vanishingAlpha);
     shade.a *= view.alpha;
     if (fogged) shade.a *= 1 - Clamp01(Ratio(z - view.eye.z - view.fogStart, view.fogEnd - view.fogStart));
     return VertexColor::From(shade, additive);

@@ -39,6 +39,8 @@ public:
     bool silhouette = false;
     /// Fades with distance, as the render settings' fog says.
     bool fogged = false;
+    /// The alpha of `color` at which nothing is left to see, for a fade that stops short of 0.
+    float vanishingAlpha = 0;
 
     /// As a sky: the colours meet halfway up, and a larger exponent carries one further towards the middle.
     Color topColor, bottomColor;

@@ -11,6 +11,7 @@ public:
     /// May be changed at any time.
     Mesh& GetMesh() { return mesh; }
 
+    bool MayBeSeen(const View& view) const override;
     /// That of its first vertex.
     float Depth() const override;
     void Draw(DrawList& list, const View& view) override;

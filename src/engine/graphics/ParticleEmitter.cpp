@@ -110,7 +110,13 @@ void ParticleEmitter::OnWake() {
 }
 
 void ParticleEmitter::OnShown() {
-    if (playOnWake) Play(false);
+    const ParticleEmitter* top = this;
+    while (const SceneObject* parent = top->Owner().Parent()) {
+        const ParticleEmitter* above = parent->Find<ParticleEmitter>();
+        if (!above) break;
+        top = above;
+    }
+    if (top->playOnWake) Play(false);
 }
 
 void ParticleEmitter::OnHidden() {
@@ -211,7 +217,7 @@ void ParticleEmitter::Draw(DrawList& list, const View& view) {
         const float width = particle.size * FactorAt(sizeOverLife, life);
         Vec3 centre(follow ? origin.XY() + particle.position : particle.position, origin.z);
         if (wobble != 0) centre.x += wobble * particle.scale * std::sin(particle.phase + particle.age * kWobblePace);
-        if (!view.Sees(centre, width)) continue;
+        if (!view.Sees(centre, {width, width})) continue;
 
         const Sprite& sprite = *sprites[particle.sprite];
         Vec2 facing = faceHeading ? particle.velocity.Normalised() : Vec2(1, 0);

@@ -35,7 +35,7 @@ public:
     bool IsAlive(bool withChildren = true) const;
     std::size_t ParticleCount() const { return particles.size(); }
 
-    /// Whether it plays each time it is enabled.
+    /// Whether it plays each time it is enabled. An emitter directly under another does as that one does.
     bool PlayOnWake() const { return playOnWake; }
     void SetPlayOnWake(bool value) { playOnWake = value; }
 

@@ -18,4 +18,6 @@ public:
 
 private:
     Ref<Sprite> sprite;
+    /// How far its top waves from side to side, like a weed, in the object's units. Its foot stays put.
+    float sway = 0;
 };

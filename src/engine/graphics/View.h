@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "engine/math/Vec2.h"
-#include "engine/math/Vec3.h"
+#include "engine/math/Matrix.h"
 #include "engine/scene/Layer.h"
 
 /// How a camera sees the world in this frame.
@@ -26,10 +25,17 @@ struct View {
         return {screenCentre.x + (world.x - eye.x) * scale, screenCentre.y + (world.y - eye.y) * scale};
     }
 
-    /// Whether any of a square reaching `reach` units each way from `centre` is on the screen.
-    bool Sees(Vec3 centre, float reach) const {
+    /// Whether any of an upright rectangle reaching `reach` each way from `centre` is on the screen.
+    bool Sees(Vec3 centre, Vec2 reach) const {
         const float scale = PixelsPerUnitAt(centre.z);
-        return (std::abs(centre.x - eye.x) - reach) * scale <= screenCentre.x &&
-               (std::abs(centre.y - eye.y) - reach) * scale <= screenCentre.y;
+        return (std::abs(centre.x - eye.x) - reach.x) * scale <= screenCentre.x &&
+               (std::abs(centre.y - eye.y) - reach.y) * scale <= screenCentre.y;
+    }
+
+    /// The same for a box that `matrix` places in the world. It may err towards yes.
+    bool Sees(const Matrix& matrix, Vec3 centre, Vec3 reach) const {
+        const auto extent = [](Vec3 axis, float length) { return Vec2(std::abs(axis.x), std::abs(axis.y)) * length; };
+        return Sees(matrix.Point(centre),
+                    extent(matrix.right, reach.x) + extent(matrix.up, reach.y) + extent(matrix.forward, reach.z));
     }
 };

@@ -5,10 +5,9 @@
 template <class T>
 class TypeInfo;
 
-/// The range of colours that one emitter of an effect is given.
+/// The two ends of a range of particle colours. A fully transparent end leaves the effect's own.
 struct PFXColours {
     static void Describe(TypeInfo<PFXColours>& type);
 
-    Color minCol{1, 1, 1, 1};
-    Color maxCol{1, 1, 1, 1};
+    Color minCol, maxCol;
 };

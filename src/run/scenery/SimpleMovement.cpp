@@ -1,0 +1,46 @@
+#include "run/scenery/SimpleMovement.h"
+
+#include "engine/reflect/TypeInfo.h"
+#include "run/camera/CameraController.h"
+
+void SimpleMovement::Describe(TypeInfo<SimpleMovement>& type) {
+    type.Field("swimCurve", &SimpleMovement::swimCurve);
+    type.Field("swimDirection", &SimpleMovement::swimDirection);
+    type.Field("swimSpeed", &SimpleMovement::swimSpeed);
+    type.Field("swimRange", &SimpleMovement::swimRange);
+    type.Field("timerDir", &SimpleMovement::timerDir);
+    type.Field("timer", &SimpleMovement::timer);
+}
+
+void SimpleMovement::EntityUpdate(float dt) {
+    if (!CameraController::instance->CheckPointInCamera(Owner().Position().XY())) return;
+    timer += float(timerDir) * dt;
+    const float distance = swimSpeed * timer;
+    const Vec3 position = startPos + Matrix::Facing(swimDirection).Direction({0, swimCurve(timer), distance});
+    Owner().SetLocalPosition(position);
+    if (distance * float(timerDir) > swimRange) timerDir = -timerDir;
+
+    if (position == lastPos) return;
+    Face((position - lastPos).Normalised().XY().Heading());
+    lastPos = position;
+}
+
+void SimpleMovement::ResetRotation() {
+    Face(swimDirection.XY().Heading() - (timerDir > 0 ? 0.0f : 180.0f));
+}
+
+void SimpleMovement::OnWake() {
+    Entity::OnWake();
+    scale = Owner().LocalScale();
+}
+
+void SimpleMovement::OnStart() {
+    scale = Owner().LocalScale();
+    startPos = Owner().LocalPosition();
+}
+
+void SimpleMovement::Face(float angle) {
+    scale.y = angle > 90 && angle < 270 ? -std::abs(scale.y) : std::abs(scale.y);
+    Owner().SetAngles({0, 0, angle});
+    Owner().SetLocalScale(scale);
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A marker with no behaviour.
+class DrawHelper : public Component {};

@@ -1,0 +1,14 @@
+#include "run/visual/ScrollingUVs.h"
+
+#include "engine/graphics/Material.h"
+#include "engine/reflect/TypeInfo.h"
+
+void ScrollingUVs::Describe(TypeInfo<ScrollingUVs>& type) {
+    type.Field("uvName", &ScrollingUVs::uvName);
+    type.Field("speed", &ScrollingUVs::speed);
+}
+
+void ScrollingUVs::OnFrame() {
+    ScrollAndWrap(speed);
+    thisMaterial->SetTextureOffset(uvName.empty() ? kMainTexture : uvName, offset);
+}
