@@ -4,12 +4,16 @@
 #include "engine/device/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "playtest/InterfaceState.h"
 
 Json DescribeState() {
     Json state{{"frame", Clock::FrameCount()}, {"objects", Scene::ObjectCount()}, {"errors", Log::EscapedCount()}};
+    state["buttons"] = DescribeButtons();
+    state["texts"] = DescribeTexts();
     return state;
 }
 
 Json ScreenshotRect(Rect rect) {
-    return {RoundToEven(rect.x), RoundToEven(Display::Size().y - rect.Max().y), RoundToEven(rect.width), RoundToEven(rect.height)};
+    return {RoundToEven(rect.x), RoundToEven(Display::Size().y - rect.Max().y), RoundToEven(rect.width),
+            RoundToEven(rect.height)};
 }

@@ -1,0 +1,94 @@
+#include <algorithm>
+
+#include "support/Journey.h"
+
+class Menus : public Journey {
+protected:
+    void SetUp() override { StoreFinishedTutorial(); }
+
+    bool Shows(const std::string& text) {
+        const Json state = State();
+        return std::ranges::any_of(state["texts"], [&](const Json& label) { return label["text"] == text; });
+    }
+
+    bool Offers(const std::string& callOrPath) { return !FindButton(State(), callOrPath).is_null(); }
+
+    void Back() {
+        PressKey("Escape");
+        StepSeconds(0.7f);
+    }
+
+    void ExpectEveryTextToFit() {
+        const Json state = State();
+        for (const Json& label : state["texts"]) {
+            EXPECT_TRUE(label["clipped"] == false && label["missingGlyphs"] == 0) << label;
+        }
+    }
+};
+
+TEST_F(Menus, PlayPauseResumeExitSwipeChangeLanguageAndQuit) {
+    Launch();
+    Tap("MainMenu.StartGame");
+    Tap("HUD.Pause");
+    EXPECT_EQ(State()["gameState"], "Pause");
+    Back();
+    EXPECT_EQ(State()["gameState"], "Game");
+    Tap("HUD.Pause");
+    Tap("PauseMenu.Restart");
+    EXPECT_EQ(State()["screens"], Json::array({"Game"}));
+    Tap("HUD.Pause");
+    Tap("PauseMenu.Exit");
+    EXPECT_EQ(State()["gameState"], "Menu");
+
+    Swipe({450, 110}, {90, 110});
+    StepSeconds(1);
+    EXPECT_TRUE(IsOn("FishTank"));
+    EXPECT_FALSE(Offers("MainMenu.StartGame"));
+    Tap("Bar/Home");
+
+    Tap("MainMenu.OpenSettings");
+    Tap("LocNotifier.ChangeToNextLanguage");
+    Tap("Window/Credits");
+    Back();
+    EXPECT_TRUE(Shows("Français"));
+    Back();
+    EXPECT_TRUE(Shows("JOUER"));
+
+    Back();
+    EXPECT_TRUE(Shows("Quitter"));
+    Back();
+    EXPECT_TRUE(State()["popup"].is_null());
+    Back();
+    const Vec2 quit = Centre(FindButton(State(), "PopupWindowUI.PopupConfirmed")["rect"]);
+    Touch("down", quit);
+    Step();
+    Touch("up", quit);
+    EXPECT_EQ(Step()["quit"], true);
+    EXPECT_EQ(Stored("CurrentLanguage"), 1);
+}
+
+TEST_F(Menus, ThePromotedTitlesTakeTurns) {
+    Launch();
+    for (const char* title : {"burrowby", "duskpost", "burrowby"}) {
+        const size_t before = Log().size();
+        Tap("MainMenu.OpenCrossPromo");
+        Tap("OpenAppstoreURL.Open");
+        EXPECT_NE(Log().find(std::string("market://details?id=com.example.") + title, before), std::string::npos);
+    }
+    Quit();
+}
+
+TEST_F(Menus, EveryPageFitsItsWordsInEveryLanguageOnATallScreen) {
+    Launch({"--size", "1080x2340"});
+    for (int language = 0; language < 13; ++language) {
+        for (const char* step :
+             {"Bar/Shop", "Bar/Fish", "Bar/Eggs", "Bar/Tank", "Bar/Home", "MainMenu.OpenCrossPromo",
+              "PopupWindowUI.PopupCancelled", "MainMenu.OpenSettings", "Window/Credits", "Credits/Content/Window/Close",
+              "LocNotifier.ChangeToNextLanguage", "Settings/Content/Window/Close"}) {
+            Tap(step);
+            ExpectEveryTextToFit();
+        }
+    }
+    EXPECT_TRUE(Shows("PLAY"));
+    Quit();
+}

@@ -1,0 +1,100 @@
+#include "engine/ui/AnchoredRect.h"
+#include "run/flow/GameController.h"
+#include "support/Finger.h"
+#include "support/GameTest.h"
+#include "ui/menus/MainMenu.h"
+#include "ui/pages/ScreenScroller.h"
+#include "ui/panels/Panel.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/popups/PopupWindowUI.h"
+
+class Pager : public GameTest {
+protected:
+    using enum PanelID;
+
+    void SetUp() override { Launch(); }
+
+    /// Along the strip between the currencies and the pages' own controls.
+    void Swipe(Vec2 offset, int frames = 12) { finger.Drag({270 - offset.x / 2, 868}, offset, frames); }
+
+    static PanelID Current() { return ScreenScroller::Instance->GetCurrentPanel(); }
+
+    static float LeftEdge(PanelID page) {
+        return PanelManager::Instance->Find(page)->Owner().Require<AnchoredRect>().AnchorMin().x;
+    }
+
+    static std::vector<PanelID> PagesOn() {
+        std::vector<PanelID> pages{Shop, CharacterSelect, MainMenu, Egg, FishTank};
+        std::erase_if(pages, [](PanelID page) { return !PanelManager::Instance->IsScreenEnabled(page); });
+        return pages;
+    }
+
+    Finger finger{[this] { Step(); }};
+};
+
+TEST_F(Pager, TurnsForALongDragOrASlowOneAndOtherwiseSpringsBack) {
+    const struct {
+        Vec2 offset;
+        int frames;
+        PanelID reached;
+    } swipes[] = {{{-162, 0}, 12, Egg}, {{162, 0}, 12, CharacterSelect}, {{-54, 0}, 12, MainMenu},
+                  {{-54, 0}, 36, Egg},  {{-54, 0}, 60, MainMenu},        {{-162, -200}, 12, MainMenu}};
+    for (const auto& [offset, frames, reached] : swipes) {
+        ScreenScroller::Instance->SetCurrentPanel(MainMenu);
+        StepSeconds(1);
+        Swipe(offset, frames);
+        StepSeconds(1);
+        EXPECT_EQ(Current(), reached) << offset.x << " over " << frames;
+        EXPECT_EQ(LeftEdge(reached), 0);
+    }
+}
+
+TEST_F(Pager, OnlyTheFirstPageCanBePulledBeyondTheEnd) {
+    for (const auto& [page, pull, moves] : {std::tuple{Shop, 200.0f, true}, std::tuple{FishTank, -200.0f, false}}) {
+        ScreenScroller::Instance->SetCurrentPanel(page);
+        StepSeconds(1);
+        finger.Down({270, 868});
+        finger.MoveBy({pull, 0}, 10);
+        EXPECT_EQ(LeftEdge(page) != 0, moves);
+        finger.Up();
+        StepSeconds(1);
+        EXPECT_EQ(Current(), page);
+        EXPECT_EQ(LeftEdge(page), 0);
+    }
+}
+
+TEST_F(Pager, KeepsTheCurrentPageAndItsNeighboursOnEvenWhenTurnedBackAtOnce) {
+    ScreenScroller::Instance->SetCurrentPanel(FishTank);
+    StepSeconds(1);
+    EXPECT_EQ(PagesOn(), std::vector({Egg, FishTank}));
+    ScreenScroller::Instance->SetCurrentPanel(Shop);
+    Step();
+    ScreenScroller::Instance->SetCurrentPanel(Egg);
+    StepSeconds(1);
+    EXPECT_EQ(PagesOn(), std::vector({MainMenu, Egg, FishTank}));
+}
+
+TEST_F(Pager, PagesThatAreStillEasingStayOffUnderARun) {
+    Swipe({-100, 0});
+    Scene::FindFirst<::MainMenu>()->StartGame();
+    StepSeconds(2);
+    EXPECT_EQ(GameController::CurrentState(), GameStates::Game);
+    EXPECT_TRUE(PagesOn().empty());
+}
+
+TEST_F(Pager, NeitherEasingNorSwipesActBeneathAnotherScreen) {
+    PopupWindowUI::instance->PopupOrQueue(PopupIDs::RateUsEnjoy);
+    StepSeconds(1);
+    Swipe({-200, 0});
+    EXPECT_EQ(Current(), MainMenu);
+    PopupWindowUI::instance->PopupCancelled();
+    StepSeconds(1);
+
+    Swipe({-200, 0});
+    PanelManager::Instance->DisableScreen(Egg);
+    StepSeconds(2);
+    Swipe({-200, 0});
+    StepSeconds(2);
+    EXPECT_EQ(Current(), Egg);
+    EXPECT_EQ(PagesOn(), std::vector({MainMenu, FishTank}));
+}
