@@ -12,7 +12,6 @@ class Enemy;
 class Material;
 class ParticleEmitter;
 class Trail;
-struct ArtObject;
 struct CastHit;
 struct GameProgressionSettings;
 
@@ -115,12 +114,13 @@ private:
     const GameProgressionSettings& Progression(int atLevel) const;
 
     void Init();
-    void InitArt();
-    void ShowArt();
-    void UpgradeArt();
-    void JumpToFirstView();
+    /// Jumps to level 0's model, view and sky.
+    void StartAsFry();
+    void UpgradeArt() { WearArtOf(level); }
+    void WearArtOf(int artLevel);
     void GrowAndFace(float dt);
-    void ResetTrailWidths();
+
+    static constexpr std::string_view kTotalFishEatenKey = "TotalFishEaten";
 
     // Swimming. Curves are by level.
     Curve moveSpeed;                    ///< Units a second.
@@ -175,9 +175,7 @@ private:
     bool godMode = false;
 
     Ref<CharacterArt> artContainer;
-    const ArtObject* artObj = nullptr;          ///< The level's model, which is put on a moment after the level-up.
-    const ArtObject* previousArtObj = nullptr;  ///< The one it replaces.
-    Ref<SceneObject> rotator;
+    Ref<SceneObject> rotator;  ///< The model that is on. It changes a moment after the level does.
     Ref<Animator> anim;
     Ref<Trail> trailRend;
     Vec3 scale = Vec3::All(1);
@@ -185,6 +183,5 @@ private:
     float defaultTrailRendererWidth = 1;
     float targetTrailRendScale = 1;
     int currentTrailLevel = 0;  ///< The level whose model is on.
-    float defaultCamOrtho = 1;
     float cameraShakeMod = 1;
 };
