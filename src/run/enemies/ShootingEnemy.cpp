@@ -54,7 +54,9 @@ void ShootingEnemy::OnEnable() {
     Owner().SetLocalScale(UprightScale(size, 180));
 }
 
-void ShootingEnemy::EntityUpdate(float dt) { currentState == shootingstates::DisplayingWarning ? Warn(dt) : Dash(dt); }
+void ShootingEnemy::EntityUpdate(float dt) {
+    currentState == shootingstates::DisplayingWarning ? Warn(dt) : Dash(dt);
+}
 
 void ShootingEnemy::Warn(float dt) {
     currentDelay -= dt;
@@ -94,7 +96,7 @@ void ShootingEnemy::ShowBody(bool shown) {
 }
 
 void ShootingEnemy::PlaceIcon(Vec2 anchor) {
-    if (myWarningIcon) myWarningIcon->Require<AnchoredRect>().SetAnchors(anchor, anchor);
+    myWarningIcon->Require<AnchoredRect>().SetAnchors(anchor, anchor);
 }
 
 void ShootingEnemy::ReturnIcon() {

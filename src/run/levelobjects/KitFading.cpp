@@ -14,21 +14,21 @@ void KitFading::Describe(TypeInfo<KitFading>& type) {
     type.Field("enemyMat", &KitFading::enemyMat);
 }
 
-Fader::Fader(std::span<const Drawable* const> pictures, const Material& material, std::function<void()> onComplete)
-    : OnComplete(std::move(onComplete)), combinedMesh(Mesh::Merge(pictures)), sharedMat(Resources::Copy(material)) {}
-
-Fader::~Fader() = default;
+Fader::Fader(std::span<const Ref<Drawable>> pictures, const Material& material, std::function<void()> onComplete)
+    : OnComplete(std::move(onComplete)),
+      combinedMesh(std::make_shared<Mesh>(Mesh::Merge(pictures))),
+      sharedMat(Resources::Copy(material)) {}
 
 bool Fader::StepFade(float translationSpeed, float totalFadeTime) {
     // It stays almost solid for half its time, then goes quickly.
     sharedMat->color = Color::White().WithAlpha(1 - std::exp2((fadeTimer / totalFadeTime - 1) * 10));
     pos.z += Clock::FrameTime() * translationSpeed;
-    Graphics::DrawMesh(combinedMesh, pos, *sharedMat, RunLayers::Get().background);
+    Graphics::DrawMesh(combinedMesh, pos, sharedMat, RunLayers::Get().background);
     fadeTimer += Clock::FrameTime();
     return fadeTimer > totalFadeTime;
 }
 
-void KitFading::AddFadingKit(std::span<const Drawable* const> pictures, std::function<void()> onComplete) {
+void KitFading::AddFadingKit(std::span<const Ref<Drawable>> pictures, std::function<void()> onComplete) {
     instance->fadingKits.push_back(std::make_unique<Fader>(pictures, *instance->enemyMat, std::move(onComplete)));
 }
 

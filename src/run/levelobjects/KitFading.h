@@ -14,8 +14,7 @@ class Mesh;
 /// One picture of many objects, which drifts back and fades.
 class Fader {
 public:
-    Fader(std::span<const Drawable* const> pictures, const Material& material, std::function<void()> onComplete);
-    ~Fader();
+    Fader(std::span<const Ref<Drawable>> pictures, const Material& material, std::function<void()> onComplete);
 
     /// Draws one frame of it; true once it has had its time.
     bool StepFade(float translationSpeed, float totalFadeTime);
@@ -24,7 +23,7 @@ public:
 
 private:
     std::shared_ptr<const Mesh> combinedMesh;
-    std::unique_ptr<Material> sharedMat;
+    std::shared_ptr<Material> sharedMat;
     Vec3 pos;
     float fadeTimer = 0;
 };
@@ -35,7 +34,7 @@ public:
     static void Describe(TypeInfo<KitFading>& type);
 
     /// Takes a picture of the drawables as they stand.
-    static void AddFadingKit(std::span<const Drawable* const> pictures, std::function<void()> onComplete = {});
+    static void AddFadingKit(std::span<const Ref<Drawable>> pictures, std::function<void()> onComplete = {});
     static void RemoveFadingKit(const Fader& fade);
 
     static inline Ref<KitFading> instance;

@@ -37,12 +37,12 @@ void LevelBasedObject::Unfade() {
 }
 
 void LevelBasedObject::FadeOut(const Listener<>& fadeoutcall) {
-    std::vector<const Drawable*> pictures;
+    std::vector<Ref<Drawable>> pictures;
     EntityManager::ForEachLive([&pictures](Entity& entity) {
         auto* object = dynamic_cast<LevelBasedObject*>(&entity);
         if (!object || !object->CheckFadeCondition()) return;
         for (const auto& piece : object->Owner().FindAllBelow<Drawable>()) {
-            if (piece->IsEnabled()) pictures.push_back(piece.Get());
+            if (piece->IsEnabled()) pictures.push_back(piece);
         }
         object->OnFadeEnd();
     });
