@@ -1,0 +1,43 @@
+#include "fishtank/chest/TreasureChest.h"
+
+#include "fishtank/TankTest.h"
+#include "fishtank/tank/TankStage.h"
+#include "ui/tutorial/FTUEManager.h"
+
+class ChestTest : public TankTest {
+protected:
+    ChestTest() {
+        Launch();
+        Tuning().fishCoinsPerMinuteLevel1 = 1;
+        Tuning().maxCoinsBeforeUpgrade = 500;
+        Tank().UpdateActiveChest();
+    }
+
+    static TreasureChest& Chest() { return Tank().GetCurrentTankStage().Chest(); }
+};
+
+TEST_F(ChestTest, PaysUpToItsCapacityAndLosesTheRest) {
+    const struct {
+        int earned;
+        bool doubled;
+        int paid;
+    } cases[] = {{300, false, 300}, {300, true, 600}, {800, false, 500}, {800, true, 1000}, {0, true, 0}};
+
+    for (const auto& [earned, doubled, paid] : cases) {
+        const int before = Coins();
+        PassMinutes(earned);
+        EXPECT_EQ(Tank().IsChestFull(), earned >= 500);
+        Chest().Collect(doubled);
+        EXPECT_EQ(Coins() - before, paid) << earned;
+        EXPECT_EQ(Tank().GetAvailableCoins(false), 0);
+    }
+}
+
+TEST_F(ChestTest, TutorialBonusIsDoubledTooAndPaidOnce) {
+    FTUEManager::instance->SetScreenAsNotShown(FTUEScreens::kCollectCoins, true);
+    PassMinutes(10);
+    Tank().CollectCoins();
+    Chest().Collect(true);
+    Chest().Collect(false);
+    EXPECT_EQ(Coins(), (10 + Tank().preFTUECoins) * 2);
+}

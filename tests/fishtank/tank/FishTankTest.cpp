@@ -1,0 +1,87 @@
+#include "fishtank/TankTest.h"
+#include "fishtank/tank/TankStage.h"
+
+namespace {
+
+std::string StageName() {
+    return FishTank::instance->GetCurrentTankStage().Owner().Name();
+}
+
+}  // namespace
+
+TEST_F(TankTest, SaveKeepsItsFormatThroughALoad) {
+    const std::string save = "3;" + EggRecord(TimeText(20), 2, 1) + EggRecord(TimeText(-5), 0, 0);
+    Preferences::SetString("fishTankSave", save);
+    Launch();
+
+    EXPECT_EQ(StageName(), "Level4");
+    EXPECT_EQ(Tank().GetEgg(0)->ID, 1);
+    EXPECT_EQ(Inventory::Currencies.Get(CurrencyTypes::FishFood_Max), Tuning().maxFishFoodFromTankTwo);
+    Tank().SaveTank();
+    EXPECT_EQ(Preferences::GetString("fishTankSave"), save);
+}
+
+TEST_F(TankTest, DamagedLevelSkinAndEggsAreSetAsideAndTheRestKept) {
+    const std::string damaged = "{oops;[1];" + EggRecord(TimeText(1), 7, 1) + EggRecord(TimeText(1), 0, -1);
+    Preferences::SetString("fishTankSave", "two;" + damaged + EggRecord("no date", 1, 0) + EggRecord(TimeText(1), 0, 0));
+    Preferences::SetInt("ActiveFishTankSkin", 9);
+    Launch();
+
+    EXPECT_EQ(StageName(), "Level1");
+    ASSERT_EQ(Tank().GetEggCount(), 1);
+    EXPECT_EQ(Tank().GetEgg(0)->eggRarity, Egg::Rarity::Rare);
+    EXPECT_LE(Tank().GetEgg(0)->TimeLeft(), TimeSpan());
+    EXPECT_EQ(Logged("damaged egg record"), 5);
+    EXPECT_EQ(Logged("tank level \"two\""), 1);
+    EXPECT_EQ(Logged("no tank skin 9"), 1);
+}
+
+TEST_F(TankTest, LevelPastTheLastStageShowsTheLast) {
+    Preferences::SetString("fishTankSave", "40;");
+    Launch();
+    EXPECT_EQ(StageName(), "Level6");
+    EXPECT_EQ(Logged("no stage for tank level 40"), 1);
+}
+
+TEST_F(TankTest, EggWithoutAPodiumIsKeptAndNoEggWaitsLongerThanItsTimer) {
+    Preferences::SetString("fishTankSave", "0;" + EggRecord(TimeText(5000), 1, 3));
+    Launch();
+    Tank().Toggle(false);
+    Tank().Toggle(true);
+
+    const Egg* egg = Tank().GetEggByID(3);
+    ASSERT_NE(egg, nullptr);
+    EXPECT_NEAR(egg->TimeLeft().TotalMinutes(), Egg::HatchTime(Egg::Rarity::Rare).TotalMinutes(), 0.1);
+    Tank().RemoveEgg(*egg);
+    EXPECT_EQ(Preferences::GetString("fishTankSave"), "0;");
+}
+
+TEST_F(TankTest, NewEggsFollowTheScriptAndTakeTheLowestFreePodium) {
+    Preferences::SetString("fishTankSave", "2;");
+    Launch();
+    Tuning().presetUnlockRarities = {Egg::Rarity::Epic, Egg::Rarity::Rare, Egg::Rarity::Spooky};
+    int added = 0;
+    for (int i = 0; i < 3; ++i) Tank().AddNewEgg([&] { ++added; });
+
+    ASSERT_EQ(added, 2);
+    EXPECT_EQ(Tank().GetEggByID(0)->TimeLeft(), TimeSpan());
+    EXPECT_EQ(Tank().GetEggByID(1)->TimeLeft(), Egg::HatchTime(Egg::Rarity::Rare));
+
+    Tank().RemoveEgg(*Tank().GetEggByID(0));
+    Tank().AddNewEgg({});
+    EXPECT_EQ(Tank().GetEggByID(0)->eggRarity, Egg::Rarity::Spooky);
+    EXPECT_EQ(Preferences::GetInt("EggsUnlocked"), 3);
+}
+
+TEST_F(TankTest, EveryStageAndSkinHasOnePodiumBelowLevelTwoAndTwoFromThere) {
+    Launch();
+    for (int level = 0; level <= 5; ++level) {
+        for (int skin = -1; skin < 3; ++skin) {
+            Preferences::SetInt("ActiveFishTankSkin", skin);
+            Tank().Toggle(true);
+            EXPECT_EQ(Tank().GetCurrentTankStage().GetPodiumCount(), level < 2 ? 1 : 2) << StageName();
+            EXPECT_EQ(Tank().Owner().FindAllBelow<TankStage>().size(), 1u);
+        }
+        if (level < 5) Tank().LevelUp();
+    }
+}
