@@ -1,15 +1,12 @@
 #include "fishtank/eggs/EggPurchase.h"
 
-#include "core/Quenvale/Events/EventManager.h"
 #include "engine/audio/Sound.h"
-#include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/collection/CharacterSelect.h"
 #include "fishtank/collection/CharacterUnlock.h"
-#include "services/events/GameEvents.h"
-#include "state/Inventory.h"
+#include "fishtank/shop/Spend.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
 
@@ -39,9 +36,7 @@ void EggPurchase::Purchase() {
         Refuse("Failed", "You already own all of the characters of this rarity");
         return;
     }
-    if (!Inventory::Currencies.Subtract(CurrencyTypes::Coins, coinCost, true)) return;
-    Preferences::Commit();
-    Quenvale::Events::EventManager::Fire(this, SoftCurrencyEvent{"Coins", "SOURCE", double(coinCost), "GAMEPLAY", "EggPurchase"});
+    if (!Spend(*this, CurrencyTypes::Coins, coinCost, "EggPurchase")) return;
 
     Egg::Rarity realRarity{};
     const auto name = CharacterArtLoader::GetRandomCharacterToUnlock(rarityToUnlock, realRarity);
