@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "platform/Desktop.h"
+#include "platform/locale/SystemLocale.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     try {
         LaunchSettings settings = Desktop::DefaultSettings();
         settings.debugBuild = TILVANE_DEBUG_BUILD;
+        settings.locale = SystemLocale();
         std::uint64_t seed = std::random_device()();
 
         CLI::App app("Eat, grow, and do not get eaten.", "tilvane");
@@ -37,6 +39,7 @@ int main(int argc, char** argv) {
         app.add_option("--seed", seed, "Seed of the random numbers");
         CLI11_PARSE(app, argc, argv);
 
+        if (settings.dataFolder.empty()) settings.dataFolder = Desktop::UserDataFolder();
         Play(settings, seed);
         return 0;
     } catch (const std::exception& error) {

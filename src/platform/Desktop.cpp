@@ -1,13 +1,22 @@
 #include "platform/Desktop.h"
 
+#include <SDL.h>
+
 #include <filesystem>
 
+#include "engine/base/Error.h"
 #include "platform/preferences/PreferenceFile.h"
 
 namespace Desktop {
 
 std::string ProgramFolder() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+std::string UserDataFolder() {
+    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("Quenvale", "Tilvane"), SDL_free);
+    if (!folder) throw Error("there is no folder to keep the saved game in ({})", SDL_GetError());
+    return folder.get();
 }
 
 LaunchSettings DefaultSettings() {

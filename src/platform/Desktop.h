@@ -10,6 +10,9 @@ namespace Desktop {
 /// The folder that the running program is in.
 std::string ProgramFolder();
 
+/// Where the system keeps this player's files for the game. Asking makes the folder.
+std::string UserDataFolder();
+
 /// Settings that find the content beside the running program, whatever the working directory is.
 LaunchSettings DefaultSettings();
 
