@@ -1,6 +1,8 @@
 #include "app/Game.h"
 #include "engine/reflect/TypeInfo.h"
+#include "fishtank/catalogue/CharacterArt.h"
+#include "fishtank/catalogue/CharacterArtLoader.h"
 
 void AddCollectionTypes() {
-    Types::Add<>();
+    Types::Add<CharacterArtLoader, CharacterArt, CharacterLoaderScriptable, CharacterLoadOrderScriptable>();
 }
