@@ -5,4 +5,14 @@
 
 void AddCollectionTypes() {
     Types::Add<CharacterArtLoader, CharacterArt, CharacterLoaderScriptable, CharacterLoadOrderScriptable>();
+#include "fishtank/collection/CharacterSelect.h"
+#include "fishtank/collection/CharacterUnlock.h"
+#include "fishtank/collection/FishScrollItem.h"
+#include "fishtank/shop/FishFoodPurchase.h"
+#include "fishtank/shop/FishTankUI.h"
+
+void AddCollectionTypes() {
+    Types::Add<CharacterArt, CharacterArtLoader, CharacterLoadOrderScriptable, CharacterLoaderScriptable>();
+    Types::Add<CharacterSelect, CharacterUnlock, FishScrollItem>();
+    Types::Add<FishFoodPurchase, FishTankUI>();
 }
