@@ -205,3 +205,6 @@ private:
     std::string name;
     std::string_view tag;
 };
+
+// The searches above need the whole of `Component`, which in turn needs the class above.
+#include "engine/scene/Component.h"
