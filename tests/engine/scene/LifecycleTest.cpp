@@ -1,0 +1,124 @@
+#include "engine/base/Error.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Resources.h"
+#include "support/EngineTest.h"
+#include "support/Probe.h"
+
+class Lifecycle : public EngineTest {
+protected:
+    Lifecycle() { Probe::Prepare(); }
+
+    void LoadFamily() {
+        LoadObjects(R"({"A": {"Probe": {}, "children": {"B": {"Probe": {}}, "Off": {"active": false, "Probe": {}}}},
+                        "C": {"Probe": {"notesFrames": true}}})");
+    }
+};
+
+TEST_F(Lifecycle, ObjectsWakeAndStartInTheFilesOrder) {
+    LoadFamily();
+    EXPECT_EQ(Probe::TakeTrace(), "A.wake A.enable B.wake B.enable C.wake C.enable");
+    Step(2);
+    EXPECT_EQ(Probe::TakeTrace(), "A.start B.start C.start C.frame C.frame");
+}
+
+TEST_F(Lifecycle, HooksFireOncePerRealChange) {
+    LoadFamily();
+    Step();
+    Probe::TakeTrace();
+    At("A").SetActive(true);
+    At("A").SetActive(false);
+    At("A/B").SetActive(false);
+    At("A/Off").SetActive(true);
+    At("A").SetActive(true);
+    At("C").Find<Probe>()->SetEnabled(false);
+    Step();
+    EXPECT_EQ(Probe::TakeTrace(), "A.disable B.disable A.enable Off.wake Off.enable C.disable Off.start");
+}
+
+TEST_F(Lifecycle, AHookMaySwitchWhatHasNotHadItsTurn) {
+    Probe::reactions["A.wake"] = [](Probe&) {
+        At("C").SetActive(true);
+        At("C").SetActive(false);
+    };
+    Probe::reactions["A.enable"] = [](Probe& self) { self.Owner().SetActive(false); };
+    LoadFamily();
+    Step();
+    EXPECT_EQ(Probe::TakeTrace(), "A.wake C.wake C.enable C.disable A.enable A.disable");
+}
+
+TEST_F(Lifecycle, AnErrorInAHookIsLoggedWithItsObjectAndTheFrameGoesOn) {
+    Probe::reactions["B.start"] = [](Probe&) { throw Error("broken fin"); };
+    LoadFamily();
+    Step();
+    expectedErrors = 1;
+    EXPECT_EQ(Logged("broken fin [A/B (Probe)]"), 1);
+    EXPECT_TRUE(Probe::TakeTrace().ends_with("C.start C.frame"));
+}
+
+TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndLeavesLinksFalse) {
+    LoadFamily();
+    Step();
+    const Ref<Probe> probe = At("A/B").Find<Probe>();
+    Event<const std::string&> event;
+    event.Add(probe.Get(), &Probe::Note);
+    At("A").Destroy();
+    EXPECT_TRUE(probe);
+
+    Probe::TakeTrace();
+    Step();
+    event.Raise("heard");
+    EXPECT_EQ(Probe::TakeTrace(), "C.frame A.disable B.disable A.destroy B.destroy");
+
+    // New objects take over the freed slots.
+    for (int i = 0; i < 10; ++i) Scene::Create("New").Add<Probe>();
+    EXPECT_FALSE(probe);
+    EXPECT_THROW(probe->Note("late"), Error);
+}
+
+TEST_F(Lifecycle, AnObjectMayDestroyItsParentFromItsOwnHook) {
+    Probe::reactions["B.destroy"] = [](Probe&) { At("A").DestroyNow(); };
+    LoadFamily();
+    At("A/B").DestroyNow();
+    Step();
+    EXPECT_EQ(Scene::ObjectCount(), 1);
+}
+
+TEST_F(Lifecycle, ACopyIsPlacedBeforeItWakesAndLinksIntoItself) {
+    Resources::Override("templates/Other.json", "{}");
+    Resources::Override("templates/Pair.json", R"({
+        "Probe": {"number": 4, "object": "templates/Other", "others": ["Twin"],
+                  "wired": [{"call": "Probe.Ping", "on": "Twin"}, {"call": "Probe.Hide", "with": "Twin"}]},
+        "children": {"Twin": {"Probe": {"object": ".."}}}})");
+    LoadObjects(R"({"Shelf": {"position": [10, 0], "scale": 2}})");
+    SceneObject& original = Resources::Template("templates/Pair");
+    EXPECT_EQ(Probe::TakeTrace(), "");
+
+    Vec3 wokeAt;
+    Probe::reactions["Pair.wake"] = [&](Probe& self) { wokeAt = self.Owner().Position(); };
+    Probe& copy = Scene::Copy(*original.Find<Probe>(), {.parent = &At("Shelf"), .position = Vec3(14, 2, 0)});
+    EXPECT_EQ(wokeAt, Vec3(14, 2, 0));
+    EXPECT_EQ(copy.Owner().LocalPosition(), Vec3(2, 1, 0));
+    EXPECT_EQ(copy.number, 4);
+    EXPECT_EQ(copy.object.Get(), &Resources::Template("templates/Other"));
+    EXPECT_EQ(&copy.others[0]->Owner(), &At("Shelf/Pair/Twin"));
+    EXPECT_EQ(copy.others[0]->object.Get(), &copy.Owner());
+
+    Probe::TakeTrace();
+    copy.wired.Raise();
+    EXPECT_EQ(Probe::TakeTrace(), "Twin.ping Twin.disable");
+    EXPECT_TRUE(original.Child(0).IsActive());
+}
+
+TEST_F(Lifecycle, ChildrenFollowTheirParentAndCanKeepTheirPlaceWhenTheyLeaveIt) {
+    LoadObjects(
+        R"({"Arm": {"position": [1, 1], "angles": 90, "scale": 2, "children": {"Hand": {"position": [3, 0]}}}})");
+    SceneObject& hand = At("Arm/Hand");
+    EXPECT_LT((hand.Position() - Vec3(1, 7, 0)).Length(), 1e-5);
+    At("Arm").SetLocalAngles({0, 180, 0});
+    EXPECT_LT((hand.Position() - Vec3(-5, 1, 0)).Length(), 1e-5);
+
+    hand.SetParent(nullptr, Keep::World);
+    EXPECT_LT((hand.LocalPosition() - Vec3(-5, 1, 0)).Length(), 1e-5);
+    EXPECT_EQ(hand.LocalScale(), Vec3::All(2));
+    EXPECT_NEAR(hand.LocalAngles().y, 180, 1e-3);
+}
