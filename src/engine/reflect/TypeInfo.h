@@ -2,6 +2,7 @@
 
 #include "engine/reflect/Codec.h"
 
+class Asset;
 class Component;
 
 namespace detail {
@@ -46,7 +47,7 @@ template <class T> std::type_identity<T> DescribedBy(void (*)(TypeInfo<T>&));
 template <class T>
 class TypeInfo {
 public:
-    /// Takes over the entries of a base class. `Component` goes without saying.
+    /// Takes over the entries of a base class. `Component` and `Asset` go without saying.
     template <class Base>
     void Extends() {
         static_assert(kIsObject && std::is_base_of_v<Base, T>, "a record lists its inherited fields itself");
@@ -149,6 +150,8 @@ private:
             T::Describe(info);
             if constexpr (std::is_base_of_v<Component, T> && !std::is_same_v<Component, T>) {
                 if (!type.base) info.template Extends<Component>();
+            } else if constexpr (std::is_base_of_v<Asset, T> && !std::is_same_v<Asset, T>) {
+                if (!type.base) info.template Extends<Asset>();
             }
         } else {
             info.template Extends<Described>();
