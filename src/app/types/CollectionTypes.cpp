@@ -2,9 +2,6 @@
 #include "engine/reflect/TypeInfo.h"
 #include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
-
-void AddCollectionTypes() {
-    Types::Add<CharacterArtLoader, CharacterArt, CharacterLoaderScriptable, CharacterLoadOrderScriptable>();
 #include "fishtank/collection/CharacterSelect.h"
 #include "fishtank/collection/CharacterUnlock.h"
 #include "fishtank/collection/FishScrollItem.h"
