@@ -25,6 +25,9 @@ public:
     /// Whether the screen's object is active, as it still is during its off transition.
     bool IsScreenEnabled(PanelID id) const;
 
+    /// Whether the screen is on and not on its way off.
+    bool IsScreenStaying(PanelID id) const;
+
     /// A screen that is on already plays its on transition again.
     void EnableScreen(PanelID id);
     void DisableScreen(PanelID id);

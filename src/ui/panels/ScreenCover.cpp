@@ -1,0 +1,73 @@
+#include "ui/panels/ScreenCover.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/base/Error.h"
+#include "engine/graphics/Drawable.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/ui/Image.h"
+
+namespace {
+
+/// In seconds. It keeps the speed finite, and is over within any frame.
+constexpr float kShortestFade = 0.001f;
+
+}  // namespace
+
+void ScreenCover::Describe(TypeInfo<ScreenCover>& type) {
+    type.Field("id", &ScreenCover::id);
+    type.Field("fadeAnim", &ScreenCover::fadeAnim);
+    type.Field("colorImage", &ScreenCover::colorImage);
+    type.Field("colorRenderer", &ScreenCover::colorRenderer);
+
+    type.Method("hideComplete", &ScreenCover::HideComplete);
+    type.Method("CoverFadeOffComplete", &ScreenCover::CoverFadeOffComplete);
+    type.Method("CoverFadeOnComplete", &ScreenCover::CoverFadeOnComplete);
+}
+
+void ScreenCover::OnWake() {
+    Ref<ScreenCover>& slot = Instances.at(static_cast<std::size_t>(id));
+    if (slot) throw Error("ScreenCover singleton already created!");
+    slot = this;
+    HideComplete();
+}
+
+void ScreenCover::FadeOff(float duration, std::optional<Color> colour) {
+    Play("FadeOff", duration, colour);
+}
+
+void ScreenCover::FadeOn(float duration, std::optional<Color> colour, std::function<void()> endOfFadeCallback) {
+    callbackWhenFaded = std::move(endOfFadeCallback);
+    Play("FadeOn", duration, colour);
+}
+
+void ScreenCover::Flash(float duration, std::optional<Color> colour) {
+    Play("Flash", duration, colour);
+}
+
+void ScreenCover::Play(std::string_view state, float duration, std::optional<Color> colour) {
+    if (colorImage) {
+        colorImage->SetEnabled(true);
+        colorImage->SetColor(colour.value_or(Color::Black()));
+    }
+    if (colorRenderer) {
+        colorRenderer->SetEnabled(true);
+        colorRenderer->SetColor(colour.value_or(Color::Black()));
+    }
+    fadeAnim->Restart(state);
+    fadeAnim->SetSpeed(1 / std::max(duration, kShortestFade));
+}
+
+void ScreenCover::HideComplete() {
+    CoverFadeOffComplete();
+    if (colorRenderer) colorRenderer->SetEnabled(false);
+}
+
+void ScreenCover::CoverFadeOffComplete() {
+    if (colorImage) colorImage->SetEnabled(false);
+}
+
+void ScreenCover::CoverFadeOnComplete() {
+    if (const auto callback = std::exchange(callbackWhenFaded, {})) callback();
+}
