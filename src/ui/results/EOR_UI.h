@@ -35,15 +35,20 @@ public:
 
     void SetButtonsEnabledForFTUE(bool interactable);
 
+    /// Puts this screen away and brings back the tank, the navigation bar and a page. The game's state stays.
+    static void OpenMenuPage(CameraPositions camera, PanelID page);
+
 private:
     void OnWake() override;
 
     void ShowFish();
+    void ShowForm(int level);
     void ShowTankButtonFish();
     void ShowMarkers(bool eggEarned);
     void ShowExperience(int experience, int maxExperience);
     void ScaleFish(float level);
     Routine ApplyScores();
+    void StopCounting();
     void Leave(CameraPositions camera, PanelID page, std::string_view sound);
 
     Ref<SceneObject> fishContainer;

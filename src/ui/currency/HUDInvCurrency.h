@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+
+#include "state/Inventory.h"
+#include "ui/currency/UILabelBase.h"
+
+class CanvasGroup;
+class Image;
+
+/// A label that follows one of the inventory's currencies while it is active, counting to each new amount.
+class HUDInvCurrency : public UILabelBase {
+public:
+    static void Describe(TypeInfo<HUDInvCurrency>& type);
+
+    virtual CurrencyTypes CurrencyType() const = 0;
+
+    /// Flashes the bar that says the cap is reached, unless it is showing already.
+    void ToggleMaxCurrencyBar();
+
+private:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void InventoryChangeCallback(CurrencyTypes type, int newAmount, int oldAmount);
+    Routine CountUpText(int from, int to);
+    Routine ShowMaxCurrency();
+    void Write(int amount);
+    void RefreshFillBar();
+
+    /// How a changed amount is written: a zero for each digit that is always shown, with any text around them.
+    std::string LabelFormat = "00000";
+
+    /// The length of a count-up, in seconds.
+    float scoreLerpTimer = 0;
+
+    /// Optional. It shows an amount against its cap; `alternateCurrency` is whichever of the two the label is not.
+    Ref<Image> fillBar;
+    CurrencyTypes alternateCurrency = CurrencyTypes::Invalid;
+
+    /// Optional, with its times in seconds.
+    Ref<CanvasGroup> maxCurrencyBar;
+    float maxCurrencyBarLeaveOnTime = 2;
+    float maxCurrencyBarFadeOffDuration = 0.5f;
+    bool toggleOn = false;
+};
+
+class HUDInvCoins : public HUDInvCurrency {
+public:
+    CurrencyTypes CurrencyType() const override { return CurrencyTypes::Coins; }
+};
+
+/// Follows the currency that the content names.
+class HUDInvGeneric : public HUDInvCurrency {
+public:
+    static void Describe(TypeInfo<HUDInvGeneric>& type);
+
+    CurrencyTypes CurrencyType() const override { return currency; }
+
+private:
+    CurrencyTypes currency = CurrencyTypes::Coins;
+};

@@ -1,0 +1,30 @@
+#include "ui/hud/FrenzyUI.h"
+
+#include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+
+void FrenzyStrip::Describe(TypeInfo<FrenzyStrip>& type) {
+    type.Field("onImage", &FrenzyStrip::onImage);
+    type.Method("Toggle", &FrenzyStrip::Toggle);
+}
+
+void FrenzyStrip::Toggle(bool on) {
+    onImage->SetEnabled(on);
+}
+
+void FrenzyUI::Describe(TypeInfo<FrenzyUI>& type) {
+    type.Field("frenzyStripContainer", &FrenzyUI::frenzyStripContainer);
+    type.Method("Init", &FrenzyUI::Init);
+    type.Method("SetEnabledStrips", &FrenzyUI::SetEnabledStrips);
+}
+
+void FrenzyUI::Init(int count) {
+    const FrenzyStrip& first = *frenzyStripContainer;
+    frenzyStripObjects = {frenzyStripContainer};
+    for (int i = 1; i < count; ++i) frenzyStripObjects.emplace_back(Scene::Copy(first, {first.Owner().Parent()}));
+}
+
+void FrenzyUI::SetEnabledStrips(int count) {
+    for (int i = 0; i < std::ssize(frenzyStripObjects); ++i) frenzyStripObjects[i]->Toggle(i < count);
+}

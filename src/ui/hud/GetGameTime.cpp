@@ -1,0 +1,12 @@
+#include "ui/hud/GetGameTime.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/Label.h"
+#include "run/flow/GameController.h"
+
+void GetGameTime::OnFrame() {
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{:05.2f}", GameController::GetGameTime());
+    LabelText->SetText({text.data(), text.size()});
+}

@@ -1,0 +1,64 @@
+#include "ui/hud/HealthBar.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/graphics/ParticleEmitter.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/Image.h"
+#include "run/flow/GameController.h"
+#include "run/player/Player.h"
+
+namespace {
+
+/// How many times the gap to the player's health the hand covers in a second.
+constexpr float kEasingRate = 10;
+
+}  // namespace
+
+void HealthBar::Describe(TypeInfo<HealthBar>& type) {
+    type.Field("barRect", &HealthBar::barRect);
+    type.Field("fillRectTransform", &HealthBar::fillRectTransform);
+    type.Field("fillImage", &HealthBar::fillImage);
+    type.Field("bgAnimator", &HealthBar::bgAnimator);
+    type.Field("fillAnimator", &HealthBar::fillAnimator);
+    type.Field("evolvePFX", &HealthBar::evolvePFX);
+    type.Field("minScale", &HealthBar::minScale);
+    type.Field("maxScale", &HealthBar::maxScale);
+    type.Field("emptyRot", &HealthBar::emptyRot);
+    type.Field("fullRot", &HealthBar::fullRot);
+}
+
+void HealthBar::OnWake() {
+    instance = this;
+    Player::OnHealthChanged.Add(this, &HealthBar::OnHealthChanged);
+    GameController::ResetGame.Add(this, &HealthBar::resetValues);
+}
+
+void HealthBar::OnFrame() {
+    const float step = Clock::FrameTime() * std::abs(currentValue - targetVal) * kEasingRate;
+    currentValue = MoveToward(currentValue, targetVal, step);
+
+    const float fill = Ratio(currentValue, maxValue);
+    fillRectTransform->SetLocalAngles(Vec3(fillRectTransform->LocalAngles().XY(), Lerp(emptyRot, fullRot, fill)));
+    if (fillImage) fillImage->SetFillAmount(fill);
+}
+
+void HealthBar::PlayEvolvePFX() {
+    if (evolvePFX) evolvePFX->Play();
+}
+
+void HealthBar::OnHealthChanged(float, float newHealth) {
+    if (newHealth > targetVal) fillAnimator->Restart("Add");
+    targetVal = newHealth;
+
+    if (newHealth > maxValue) {
+        maxValue = newHealth;
+        const Player& player = *Player::instance;
+        const float growth = Ratio(player.Level(), std::max(player.GetLevelCap(), 1));
+        barRect->SetLocalScale(Vec3::All(Lerp(minScale, maxScale, growth)));
+        PlayEvolvePFX();
+    }
+    bgAnimator->SetFloat("Health", Ratio(targetVal, maxValue));
+}

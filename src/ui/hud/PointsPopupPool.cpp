@@ -1,0 +1,49 @@
+#include "ui/hud/PointsPopupPool.h"
+
+#include "engine/device/Display.h"
+#include "engine/reflect/TypeInfo.h"
+#include "engine/time/Clock.h"
+#include "engine/ui/AnchoredRect.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+
+namespace {
+
+constexpr int kMadeAhead = 10;
+
+}  // namespace
+
+void PointsPopupPool::Describe(TypeInfo<PointsPopupPool>& type) {
+    type.Field("riseSpeed", &PointsPopupPool::riseSpeed);
+    type.Field("fadeTime", &PointsPopupPool::fadeTime);
+}
+
+void PointsPopupPool::SetPointsPopupOriginal(SceneObject& object) {
+    if (original) return;
+    original = object;
+    for (int i = 0; i < kMadeAhead; ++i) pointsPopupStack.Recycle(RecycleStack::ForceCreate(object, object.Parent()));
+    object.SetActive(false);
+}
+
+void PointsPopupPool::ShowPointsPopup(int points, Vec2 screenPos) {
+    SceneObject& popup = pointsPopupStack.RetrieveOrCreate(*original, original->Parent(), true);
+    popup.SetActive(true);
+
+    const Vec2 anchor = screenPos / Display::Size();
+    popup.Require<AnchoredRect>().SetAnchors(anchor, anchor);
+    popup.Require<Label>().SetNumber(points, "+");
+    StartRoutine(RaiseAndFadeText(popup));
+}
+
+Routine PointsPopupPool::RaiseAndFadeText(Ref<SceneObject> popup) {
+    const Ref<AnchoredRect> rect = popup->Require<AnchoredRect>();
+    const Ref<CanvasGroup> group = popup->Require<CanvasGroup>();
+    for (float timer = 0; timer < fadeTime;) {
+        timer += Clock::FrameTime();
+        const Vec2 anchor = rect->AnchorMin() + Vec2(0, riseSpeed * Clock::FrameTime());
+        rect->SetAnchors(anchor, anchor);
+        group->SetAlpha(1 - Clamp01(timer / fadeTime));
+        co_await Wait::NextFrame();
+    }
+    pointsPopupStack.Recycle(popup);
+}
