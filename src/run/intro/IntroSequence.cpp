@@ -44,7 +44,7 @@ void IntroSequence::OnFrame() {
 
 void IntroSequence::Init() {
     RemoveFish();
-    const CharacterArt& art = CharacterArtLoader::GetSelectedCharacter().Art();
+    const CharacterArt& art = *CharacterArtLoader::GetSelectedCharacter()->artObj;
     spawnedObj = Scene::Copy(*art.GetLevel(0).meshParent, {playerArtLocator.Get()});
     spawnedObj->SetLocalPosition({});
     spawnedObj->SetLocalScale(Vec3::All(1));
@@ -74,7 +74,7 @@ void IntroSequence::EnterGame() {
     PanelManager::Instance->EnableScreen(PanelID::Game);
     GameController::SetCurrentState(GameStates::Game);
     Player::instance->Owner().SetActive(true);
-    Sound::Play(CharacterArtLoader::GetSelectedCharacter().VOSpawn);
+    Sound::Play(CharacterArtLoader::GetSelectedCharacter()->VOSpawn);
 }
 
 void IntroSequence::Cancel() {

@@ -125,11 +125,11 @@ void EOR_UI::Init(bool FTUELaunch) {
 }
 
 void EOR_UI::ShowFish() {
-    const CharacterLoaderScriptable& character = CharacterArtLoader::GetSelectedCharacter();
-    if (!artObj || artObj->Owner().Name() != character.Name()) {
+    const CharacterLoaderScriptable& character = *CharacterArtLoader::GetSelectedCharacter();
+    if (!artObj || artObj->name != character.name) {
         if (artObj) artObj->Owner().Destroy();
-        artObj = Scene::Copy(character.Art(), {fishContainer.Get()});
-        artObj->Owner().SetName(character.Name());
+        artObj = Scene::Copy(*character.artObj, {fishContainer.Get()});
+        artObj->name = character.name;
         TeskUtils::ChangeLayersRecursively(artObj->Owner(), Owner().OwnLayer());
     }
     const int level = Player::instance->Level();
@@ -139,7 +139,7 @@ void EOR_UI::ShowFish() {
 
 void EOR_UI::ShowForm(int level) {
     // A fish that has outgrown its last form keeps it.
-    artObj->EnableOnlyArtForLevel(std::min<int>(level + 1, artObj->characterArtLevels.size()));
+    artObj->EnableOnlyArtForLevel(std::min(level + 1, artObj->LevelCount()));
 }
 
 void EOR_UI::ScaleFish(float level) {
@@ -150,7 +150,7 @@ void EOR_UI::ScaleFish(float level) {
 void EOR_UI::ShowTankButtonFish() {
     for (SceneObject* child : tankButtonCharacterContainer->Children()) child->Destroy();
 
-    const CharacterArt& art = CharacterArtLoader::GetSelectedCharacter().Art();
+    const CharacterArt& art = *CharacterArtLoader::GetSelectedCharacter()->artObj;
     SceneObject& fish = Scene::Copy(*art.GetLevel(0).meshParent, {tankButtonCharacterContainer.Get()});
     fish.SetLocalScale(Vec3::All(kTankButtonFishScale));
     TeskUtils::ChangeLayersRecursively(fish, Layer::Named("UI"));
