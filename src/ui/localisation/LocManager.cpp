@@ -126,9 +126,9 @@ void LocManager::Adopt(Languages language) {
 }
 
 const Font* LocManager::FontFor(const Font* originalFont) const {
-    if (currentLanguage == Languages::Thai) return ThaiFont;
-    if (NeedsExtraSupportFont()) return ExtraSupportFont;
-    return originalFont ? originalFont : RegularFont;
+    if (currentLanguage == Languages::Thai) return ThaiFont.Get();
+    if (NeedsExtraSupportFont()) return ExtraSupportFont.Get();
+    return originalFont ? originalFont : RegularFont.Get();
 }
 
 bool LocManager::NeedsExtraSupportFont() const {

@@ -74,9 +74,9 @@ private:
     const Font* FontFor(const Font* originalFont) const;
     bool NeedsExtraSupportFont() const;
 
-    const Font* RegularFont = nullptr;
-    const Font* ExtraSupportFont = nullptr;
-    const Font* ThaiFont = nullptr;
+    Ref<const Font> RegularFont;
+    Ref<const Font> ExtraSupportFont;
+    Ref<const Font> ThaiFont;
     std::vector<Languages> FontChangeLanguages;
 
     /// Factors on the font size, such as 0.9, for the languages at the same positions.

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/Image.h"
 
 void LocalisedImageSwitch::Describe(TypeInfo<LocalisedImageSwitch>& type) {
@@ -12,5 +13,5 @@ void LocalisedImageSwitch::Describe(TypeInfo<LocalisedImageSwitch>& type) {
 
 void LocalisedImageSwitch::UpdateImage() {
     const auto path = LocManager::Instance->Find(Category, englishText);
-    imageToSwitch->SetOverrideSprite(path ? Sprite::Find(path->text) : nullptr);
+    imageToSwitch->SetOverrideSprite(path ? Resources::Load<Sprite>(path->text).Get() : nullptr);
 }

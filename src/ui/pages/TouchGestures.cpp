@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/Clock.h"
 #include "ui/pages/ScreenScroller.h"
+#include "ui/tutorial/FTUEManager.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ constexpr double kShortestPress = 0.02;
 
 TouchGestures::GestureTypes TouchGestures::UpdateGestures() {
     if (!ScreenScroller::Instance->scrollEnabled) return GestureTypes::None;
+    if (FTUEManager::instance && FTUEManager::instance->IsScreenBeingShown()) return GestureTypes::None;
 
     // A press that ended while swiping was off was never seen to end, so a new one counts in any state.
     if (Input::PointerWentDown()) {

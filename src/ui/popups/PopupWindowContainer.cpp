@@ -39,6 +39,6 @@ void PopupWindowContainer::FillImage(const Sprite* sprite) {
     // The plain layouts show only a request's own picture. The others keep their last, unless that is a blank.
     const bool plain = popupId == PopupIDs::Default || popupId == PopupIDs::SingleOption;
     const Sprite* last = largeImage->GetSprite();
-    const bool keepsLast = !plain && last && last->path.find("null") == std::string::npos;
+    const bool keepsLast = !plain && last && last->ResourcePath().find("null") == std::string::npos;
     largeImage->Owner().SetActive(sprite || keepsLast);
 }

@@ -3,6 +3,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/scene/Resources.h"
 #include "engine/time/Clock.h"
 #include "run/flow/GameController.h"
 #include "ui/popups/PopupWindowUI.h"
@@ -70,7 +71,7 @@ void UI_FTUEScreen::InitFocus() {
 void UI_FTUEScreen::QueuePopup() {
     popupTicket = PopupWindowUI::instance->PopupOrQueue({
         .title = popupTitle,
-        .imageSprite = Sprite::Find("FTUE/" + popupImage),
+        .imageSprite = Resources::Load<Sprite>("FTUE/" + popupImage).Get(),
         .message = popupMessage,
         .popupId = popupID,
         .confirmCallback = [self = Ref<UI_FTUEScreen>(this)] { self->PopupConfirmCallback(); },
