@@ -5,9 +5,13 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "playtest/InterfaceState.h"
+#include "playtest/ScreenState.h"
 
 Json DescribeState() {
     Json state{{"frame", Clock::FrameCount()}, {"objects", Scene::ObjectCount()}, {"errors", Log::EscapedCount()}};
+    state["screens"] = DescribeScreens();
+    state["popup"] = DescribePopup();
+    state["tutorial"] = DescribeTutorial();
     state["buttons"] = DescribeButtons();
     state["texts"] = DescribeTexts();
     return state;
