@@ -2,6 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/math/Curve.h"
+#include "engine/math/Math.h"
 #include "engine/reflect/JsonMapper.h"
 
 namespace {
