@@ -128,7 +128,7 @@ void Type::Inherit(const Type& parent) {
     base = &parent;
     fields.insert(fields.begin(), parent.fields.begin(), parent.fields.end());
     methods.insert(methods.begin(), parent.methods.begin(), parent.methods.end());
-    assetFolder = parent.assetFolder;
+    if (parent.base) assetFolder = parent.assetFolder;
 }
 
 namespace Types {
