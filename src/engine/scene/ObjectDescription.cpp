@@ -38,7 +38,8 @@ std::string FillIn(std::string_view text, const Json& parameters) {
     return result.append(text);
 }
 
-Json CopyWithParameters(const Json& json, const Json& parameters) {
+/// The member `skipped`, if the copy is of a record, is left null.
+Json CopyWithParameters(const Json& json, const Json& parameters, const Json* skipped = nullptr) {
     if (json.is_string()) {
         const std::string_view text = json.get_ref<const std::string&>();
         if (text.size() > 1 && text[0] == '$' && text[1] != '{') return Parameter(parameters, text.substr(1));
@@ -57,7 +58,7 @@ Json CopyWithParameters(const Json& json, const Json& parameters) {
     members.reserve(json.size() + kSpareMembers);
     for (const auto& [key, value] : json.get_ref<const Members&>()) {
         members.emplace_back(FillIn(key, parameters),
-                             key == "parameters" ? Json() : CopyWithParameters(value, parameters));
+                             &value == skipped ? Json() : CopyWithParameters(value, parameters));
     }
     return copy;
 }
@@ -79,7 +80,7 @@ Json ApplyArguments(const Json& file, const Json& arguments) {
             if (!FindMember(arguments, name)) parameters[name] = CopyWithParameters(fallback, parameters);
         }
     }
-    Json object = CopyWithParameters(file, parameters);
+    Json object = CopyWithParameters(file, parameters, declared);
 
     // What this file does not declare is meant for the one that it extends.
     for (const auto& [name, value] : arguments.get_ref<const Members&>()) {
