@@ -52,9 +52,6 @@ void EnvironmentWaveSurface::OnWake() {
 
     body = AddPiece("Body", waterMaterial);
     body->OwnMaterial();
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
-        std::ranges::copy(kQuadUvs, std::back_inserter(body->GetMesh().uvs));
-    }
     strip = AddPiece("Strip", surfaceMaterial);
     strip->GetMesh().colors.assign(strip->GetMesh().vertices.size(), surfaceColour);
 
@@ -82,6 +79,7 @@ MeshDrawable& EnvironmentWaveSurface::AddPiece(std::string_view name, Ref<Materi
     mesh.vertices.resize(4 * (samples.size() - 1));
     for (int first = 0; first < std::ssize(mesh.vertices); first += 4) {
         for (const int corner : kQuadIndices) mesh.triangles.push_back(first + corner);
+        std::ranges::copy(kQuadUvs, std::back_inserter(mesh.uvs));
     }
     return drawable;
 }
