@@ -148,7 +148,8 @@ PreferenceFile::PreferenceFile(const std::string& folder)
     : path((std::filesystem::absolute(folder) / "preferences.db").string()), lock(folder) {}
 
 PreferenceValues PreferenceFile::Load() {
-    if (!Exists(path)) return {};
+    // A file that cannot even be looked for may still be there.
+    if (std::error_code error; !std::filesystem::exists(path, error) && !error) return {};
     try {
         return Read();
     } catch (const DatabaseError& error) {
@@ -212,7 +213,8 @@ bool PreferenceFile::SetAside() {
 
     for (const char* suffix : {"-wal", "-shm", ""}) {
         std::error_code error;
-        if (Exists(path + suffix)) std::filesystem::rename(path + suffix, aside + suffix, error);
+        if (std::filesystem::exists(path + suffix, error))
+            std::filesystem::rename(path + suffix, aside + suffix, error);
         if (error) {
             Log::Error("Cannot set {} aside ({}), so nothing is saved", path, error.message());
             return false;

@@ -102,7 +102,7 @@ TEST_F(PreferenceFileTest, AFullDiskStillLoadsAndSavesOnceThereIsRoom) {
 
 TEST_F(PreferenceFileTest, AReadOnlyFolderStillLoads) {
     PreferenceFile(folder).Store(Coins(1));
-    fs::permissions(parent.Path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(parent.Path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
     fs::permissions(folder, static_cast<fs::perms>(0555));
     const auto play = [&] {
         constexpr uid_t kNobody = 65534;
