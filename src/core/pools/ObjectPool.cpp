@@ -4,7 +4,7 @@
 
 #include "core/pools/RecycleStack.h"
 #include "engine/base/Error.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 
 namespace ObjectPool {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/pools/RecyclePool.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 
 /// A pool whose oldest entry comes back first.
 class RecycleQueue : public RecyclePool {

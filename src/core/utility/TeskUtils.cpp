@@ -2,7 +2,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 
 namespace TeskUtils {
 

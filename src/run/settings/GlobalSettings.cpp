@@ -1,7 +1,7 @@
 #include "run/settings/GlobalSettings.h"
 
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/SceneObject.h"
+#include "engine/scene/Component.h"
 #include "run/settings/SkyboxScriptable.h"
 
 void GameProgressionSettings::Describe(TypeInfo<GameProgressionSettings>& type) {

@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <set>
+
+#include "core/pools/ObjectPool.h"
+#include "run/chunks/Kit.h"
+#include "run/levelobjects/Coin.h"
+#include "run/levelobjects/Obstacle.h"
+#include "run/spawners/ChancePooledObjectSpawner.h"
+#include "run/spawners/EnemySpawner.h"
+#include "support/RunTest.h"
+
+namespace {
+
+TEST(SpawnPercentages, NormalisesToAHundredOrGivesUp) {
+    using Weights = decltype(SpawnPercentages::percentArr);
+    const std::pair<Weights, Weights> cases[] = {
+        {{60, 30}, {65, 35}}, {{1, 1, 120}, {1, 1, 98}}, {{1, 1}, {1, 1}}, {{50, 0, 50, 40}, {50, 0, 50, 40}}};
+    for (const auto& [given, expected] : cases) {
+        SpawnPercentages table{.levels = static_cast<SpawnLevels>(0b111), .percentArr = given};
+        table.Normalise();
+        EXPECT_EQ(table.percentArr, expected);
+    }
+}
+
+TEST(SpawnPercentages, RollsOnlyAllowedLevelsWithAWeight) {
+    const SpawnPercentages table{.levels = static_cast<SpawnLevels>(0b11101), .percentArr = {0, 50, 40, 60, 0}};
+    for (const auto& [roll, level] : {std::pair{1, 2}, {40, 2}, {41, 3}, {100, 3}, {101, -1}}) {
+        EXPECT_EQ(table.LevelFor(roll), level);
+    }
+}
+
+TEST_F(RunTest, NineChunksTileAroundThePlayerWhereverItGoes) {
+    GameController::SetCurrentState(GameStates::Pause);
+    for (const Vec2Int cell : {Vec2Int{1, 1}, {2, 1}, {1, 0}, {0, 0}}) {
+        Fish().Owner().SetPosition(Vec3(cell * Vec2(60, 60)));
+        Step(2);
+        std::set<Vec2Int> inPlay;
+        for (const auto& kit : Active<Kit>()) {
+            const Vec2Int apart = kit->Getlocation() - cell;
+            EXPECT_LE(std::max(std::abs(apart.x), std::abs(apart.y)), 1);
+            EXPECT_EQ(kit->Centre(), kit->Getlocation() * Vec2(60, 60));
+            inPlay.insert(apart);
+        }
+        EXPECT_EQ(inPlay.size(), 9u);
+    }
+}
+
+TEST_F(RunTest, PooledChunksSwitchOnSpawnPointsThatNeverRanAFrame) {
+    StepSeconds(1);
+    for (const auto& kit : Active<Kit>()) EXPECT_TRUE(kit->Owner().FindBelow<EnemySpawner>()) << kit->ToString();
+}
+
+TEST_F(RunTest, ARunAfterBothTransformationsHasOnlyFreshThingsOfTheFirstTier) {
+    for (const int level : {5, 10}) {
+        Fish().SetLevel(level);
+        StepSeconds(0.5f);
+    }
+    GameController::ResetGame.Raise();
+    Step(2);
+    EXPECT_EQ(Active<Kit>().size(), 9u);
+    for (const auto& kit : Active<Kit>()) EXPECT_EQ(kit->kitLevel, 0);
+    for (const auto& enemy : Active<Enemy>()) EXPECT_EQ(enemy->LevelRequirement(), 0);
+}
+
+TEST_F(RunTest, WhatFadedIsBackInPlayWhenItIsSwitchedOnAgain) {
+    const Ref<LevelBasedObject> things[] = {Active<Obstacle>().front(), Active<Enemy>().front()};
+    Fish().SetLevel(5);
+    for (const auto& thing : things) {
+        EXPECT_EQ(thing->Owner().OwnLayer().Name(), "BG");
+        thing->Owner().SetActive(false);
+        thing->Owner().SetActive(true);
+        EXPECT_FALSE(thing->IsFaded());
+        EXPECT_EQ(thing->Owner().OwnLayer().Name(), thing->Owner().Tag());
+    }
+}
+
+TEST_F(RunTest, ASpawnPointLetsGoOfACoinThatWasCollected) {
+    const Ref<Coin> coin = Active<Coin>().front();
+    auto& spawner = *coin->Owner().FindAbove<ChancePooledObjectSpawner>();
+    coin->Collect();
+    ASSERT_EQ(&ObjectPool::GetObj(Resources::Template("templates/pickups/Coin")), &coin->Owner());
+    spawner.SetEnabled(false);
+    EXPECT_TRUE(coin->Owner().IsActive());
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "run/enemies/ChargingEnemy.h"
+#include "run/enemies/ShootingEnemy.h"
+#include "run/spawners/ShootingFishSpawner.h"
+#include "state/Inventory.h"
+#include "support/RunTest.h"
+#include "ui/hud/WarningIconManager.h"
+
+namespace {
+
+class EnemiesTest : public RunTest {
+    void SetUp() override {
+        RunTest::SetUp();
+        EmptyTheSea();
+    }
+};
+
+TEST_F(EnemiesTest, AChargerHitsAFishThatStaysAndComesBackFromThePoolCalm) {
+    using enum ChargingEnemy::ChargingEnemyStates;
+    auto& charger = Put("enemies/reef/Barracuda", {0, 8}).Require<ChargingEnemy>();
+    StepSeconds(1.3f);
+    ASSERT_EQ(charger.CurrentState(), ChargeSpeedIncrease);
+    charger.Recycle();
+    charger.Owner().SetActive(true);
+    EXPECT_EQ(charger.CurrentState(), Wandering);
+    StepSeconds(2);
+    EXPECT_TRUE(IsDead());
+}
+
+TEST_F(EnemiesTest, AChaserCanBeOutswumButCatchesAFishThatStops) {
+    SceneObject& shark = Put("enemies/reef/ReefShark", {0, -8});
+    Fish().ModifyWantedVelocity({0, 1});
+    StepSeconds(2);
+    EXPECT_FALSE(IsDead());
+    Fish().ModifyWantedVelocity({});
+    Fish().Owner().SetPosition(shark.Position() + Vec3(0, 8, 0));
+    StepSeconds(2);
+    EXPECT_TRUE(IsDead());
+}
+
+TEST_F(EnemiesTest, AJellyfishStingsOnlyAfterAnUnbrokenStay) {
+    SceneObject& jelly = Put("enemies/reef/JellyPink", {8, 0});
+    const auto stay = [&](float distance, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Fish().Owner().SetPosition(jelly.Position() - Vec3(distance, 0, 0));
+            Step();
+        }
+    };
+    stay(3.3f, 70);
+    stay(8, 2);
+    stay(3.3f, 70);
+    EXPECT_FALSE(IsDead());
+    stay(3.3f, 20);
+    EXPECT_TRUE(IsDead());
+}
+
+TEST_F(EnemiesTest, ACoinFishFleesAndPaysEvenWithoutASpawnPoint) {
+    SceneObject& fish = Put("enemies/reef/CoinFish", {4, 0});
+    StepSeconds(1);
+    EXPECT_GT(fish.Position().x, 6);
+    Fish().Owner().SetPosition(fish.Position());
+    Step();
+    EXPECT_FALSE(fish.IsActive());
+    EXPECT_GT(Inventory::Currencies.Get(CurrencyTypes::Coins), 0);
+}
+
+TEST_F(EnemiesTest, ADashingFishIsDodgedByLeavingItsLineAndReturnsItsIconOnce) {
+    Put("enemies/Dart");
+    Fish().Owner().Move({0, 4, 0});
+    StepSeconds(4);
+    EXPECT_FALSE(IsDead());
+
+    Put("enemies/Dart");
+    StepSeconds(4);
+    EXPECT_TRUE(IsDead());
+
+    GameController::ResetGame.Raise();
+    const SceneObject* icon = &WarningIconManager::instance->GetIcon();
+    EXPECT_NE(&WarningIconManager::instance->GetIcon(), icon);
+}
+
+TEST_F(EnemiesTest, DashingFishDoNotPileUpWhileTheRunStandsStillAndAreReused) {
+    GameController::SetCurrentState(GameStates::Pause);
+    LoadObjects(R"({ "Darts": { "ShootingFishSpawner": {
+        "shootingFishTemplate": "templates/enemies/Dart", "spawnChance": 100, "spawnCheckIntervals": 0.1 } } })");
+    StepSeconds(2);
+    ASSERT_EQ(Active<ShootingEnemy>().size(), 1u);
+
+    const auto first = Active<ShootingEnemy>().front();
+    first->Recycle();
+    StepSeconds(2);
+    EXPECT_EQ(Active<ShootingEnemy>(), std::vector({first}));
+}
+
+}  // namespace

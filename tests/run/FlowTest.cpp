@@ -1,0 +1,77 @@
+#include "engine/preferences/Preferences.h"
+#include "run/entities/EntityManager.h"
+#include "run/input/JoyStick.h"
+#include "support/Finger.h"
+#include "support/RunTest.h"
+
+namespace {
+
+using enum GameStates;
+
+struct Counter : Entity {
+    void EntityUpdate(float /*dt*/) override { order->push_back(this); }
+    std::vector<Counter*>* order = nullptr;
+};
+
+TEST_F(RunTest, PoppingAStateMayPushTheOneThatIsLeft) {
+    GameController::SetCurrentState(Pause);
+    for (const GameStates expected : {Game, Pause, Game}) {
+        GameController::PopState();
+        EXPECT_EQ(GameController::CurrentState(), expected);
+    }
+}
+
+TEST_F(RunTest, ComingBackToTheForegroundPausesAndFreezesTheRun) {
+    StepSeconds(3);
+    engine->SetFocus(false);
+    engine->SetFocus(true);
+    const float time = GameController::GetGameTime();
+    const float health = Fish().Health();
+    StepSeconds(1);
+    EXPECT_EQ(GameController::CurrentState(), Pause);
+    EXPECT_EQ(GameController::GetGameTime(), time);
+    EXPECT_EQ(Fish().Health(), health);
+    EXPECT_EQ(Preferences::GetInt("RoundsPlayed"), 1);
+}
+
+TEST_F(RunTest, EntitiesKeepTheirTurnWhenSwitchedOffOrWhenOthersGo) {
+    std::vector<Counter*> order;
+    Counter* counters[3];
+    for (Counter*& counter : counters) (counter = &Scene::Create("Counter").Add<Counter>())->order = &order;
+    const auto [a, b, c] = counters;
+    const auto pass = [&] {
+        order.clear();
+        Step();
+        return order;
+    };
+
+    b->Owner().SetActive(false);
+    EXPECT_EQ(pass(), std::vector({a, c}));
+    a->Owner().DestroyNow();
+    b->Owner().SetActive(true);
+    EXPECT_EQ(pass(), std::vector({b, c}));
+    EntityManager::AddEntity(*b);
+    EXPECT_EQ(pass(), std::vector({b, c, b}));
+    b->SetEnabled(false);
+    EXPECT_EQ(pass(), std::vector({c}));
+}
+
+TEST_F(RunTest, OnlyWhereATouchBeganDecidesWhetherItSteers) {
+    Vec2 axis;
+    JoyStick::OnAxisChange.Add([&axis](Vec2 value) { axis = value; });
+    Finger finger([this] { Step(); });
+
+    finger.Down({270, 500});
+    finger.MoveBy({0, 450}, 15);
+    EXPECT_NEAR(axis.y, 1, 0.001);
+    finger.MoveBy({-200, 0}, 10);
+    EXPECT_LT(axis.x, -0.9);
+    finger.Up();
+    EXPECT_EQ(axis, Vec2());
+
+    finger.Down({270, 940});
+    finger.MoveBy({0, -400}, 10);
+    EXPECT_EQ(axis, Vec2());
+}
+
+}  // namespace

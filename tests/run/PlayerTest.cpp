@@ -1,0 +1,134 @@
+#include "engine/graphics/Trail.h"
+#include "run/camera/CameraController.h"
+#include "run/levelobjects/ForceModifier.h"
+#include "state/Inventory.h"
+#include "support/RunTest.h"
+
+namespace {
+
+int Count(CurrencyTypes type) { return Inventory::Currencies.Get(type); }
+
+TEST_F(RunTest, AFullBarRaisesTheLevelUpToTheCapAndIsHalved) {
+    for (int fill = 1; fill <= 15; ++fill) {
+        Fish().SetHealth(Fish().MaxHealth());
+        EXPECT_EQ(Fish().Level(), std::min(fill, 14));
+        EXPECT_EQ(Fish().Health(), Fish().MaxHealth() / 2);
+    }
+}
+
+TEST_F(RunTest, TheSameHunterKillsASmallerFishAndFeedsOneOfItsLevel) {
+    EmptyTheSea();
+    Fish().SetLevel(2);
+    Put("enemies/reef/Minnow");
+    Step();
+    const float fromMinnow = Fish().Health() - Fish().MaxHealth() / 2;
+    Put("enemies/reef/Piranha");
+    Step();
+    EXPECT_NEAR(Fish().Health() - Fish().MaxHealth() / 2, 4 * fromMinnow, 0.001);
+    EXPECT_EQ(Count(CurrencyTypes::FishEaten), 2);
+
+    GameController::ResetGame.Raise();
+    Put("enemies/reef/Piranha");
+    Step();
+    EXPECT_TRUE(IsDead());
+    EXPECT_EQ(Logged("Player killed by: Piranha"), 1);
+}
+
+TEST_F(RunTest, HitsAfterADeathOrAFadeAreSkipped) {
+    EmptyTheSea();
+    Fish().SetLevel(4);
+    Fish().SetHealth(Fish().MaxHealth() - 0.01f);
+    // Whichever of the two is eaten first transforms the fish, which fades the other.
+    Put("enemies/reef/Minnow");
+    Put("enemies/reef/Minnow");
+    Step();
+    EXPECT_EQ(Fish().Level(), 5);
+    EXPECT_EQ(Count(CurrencyTypes::FishEaten), 1);
+
+    EmptyTheSea();
+    Put("enemies/deep/Gulper");
+    Put("enemies/deep/Gulper");
+    Step();
+    EXPECT_EQ(Logged("Player killed by"), 1);
+}
+
+TEST_F(RunTest, AMineKillsAtAnyLevelAndSilencesTheHungerAlarm) {
+    EmptyTheSea();
+    Fish().SetLevel(14);
+    Fish().SetHealth(1);
+    Step();
+    ASSERT_TRUE(Sound::IsPlaying("UI_TimeWarning"));
+    Put("enemies/SeaMine");
+    StepSeconds(0.3f);
+    EXPECT_TRUE(IsDead());
+    EXPECT_FALSE(Sound::IsPlaying("UI_TimeWarning"));
+}
+
+TEST_F(RunTest, TheWakeIsAsWideInEveryRun) {
+    const auto width = [] { return Fish().Owner().FindBelow<Trail>()->WidthMultiplier(); };
+    std::vector<float> widths;
+    for (int run = 0; run < 3; ++run) {
+        EmptyTheSea();
+        widths.push_back(width());
+        Fish().SetLevel(3);
+        StepSeconds(1);
+        widths.push_back(width());
+        GameController::ResetGame.Raise();
+    }
+    EXPECT_GT(widths[1], widths[0]);
+    for (std::size_t i = 2; i < widths.size(); ++i) EXPECT_FLOAT_EQ(widths[i], widths[i - 2]);
+}
+
+TEST_F(RunTest, AFishThatStopsHeadingLeftStaysUpright) {
+    EmptyTheSea();
+    Fish().ModifyWantedVelocity({-1, 0});
+    StepSeconds(0.3f);
+    Fish().ModifyWantedVelocity({});
+    StepSeconds(0.5f);
+    const SceneObject& model = Fish().Owner().FindBelow<Trail>()->Owner();
+    EXPECT_FLOAT_EQ(model.LocalAngles().z, 180);
+    EXPECT_LT(model.LocalScale().y, 0);
+}
+
+TEST_F(RunTest, AZonePushesWhereItStandsAndOnlyWhileTheRunMoves) {
+    EmptyTheSea();
+    SceneObject& zone = Put("zones/reef/Current", {0, 500});
+    StepSeconds(0.2f);
+    EXPECT_EQ(Fish().Position(), Vec2());
+
+    zone.SetPosition({});
+    const float push = zone.Require<ForceModifier>().ForceAt({}).x;
+    GameController::SetCurrentState(GameStates::Pause);
+    StepSeconds(5);
+    GameController::SetCurrentState(GameStates::Game);
+    // A sharp turn takes the wanted velocity and all pushes at once.
+    Fish().ModifyWantedVelocity({0, 0.01f});
+    StepSeconds(0.5f);
+    EXPECT_NEAR(Fish().Position().x, push * 0.5f, 0.4);
+}
+
+TEST_F(RunTest, TaperingForcesFadeAndAZeroDirectionPushesNothing) {
+    LoadObjects(R"({
+        "Pull": { "ForceModifier": { "m_type": "AttractTapering", "forceAmount": 8, "effectingArea": [9, 9, 4, 4] } },
+        "Still": { "ForceModifier": { "m_type": "DirectionalTapering", "forceAmount": 8, "effectingArea": [0, 0, 4, 4] } }
+    })");
+    const auto& pull = At("Pull").Require<ForceModifier>();
+    EXPECT_EQ(pull.ForceAt({1, 0}), Vec2(-7, 0));
+    EXPECT_EQ(pull.ForceAt({}), Vec2());
+    EXPECT_EQ(pull.ForceAt({2, 0}), Vec2());
+    EXPECT_EQ(At("Still").Require<ForceModifier>().ForceAt({1, 0}), Vec2());
+}
+
+TEST_F(RunTest, AShortShakeDoesNotCutALongOneWhichEndsWhereItBegan) {
+    EmptyTheSea();
+    CameraController& camera = *CameraController::instance;
+    const Vec3 rest = camera.Owner().LocalPosition();
+    camera.StartScreenShake(1, 2);
+    camera.StartScreenShake(0.1f, 0);
+    StepSeconds(0.5f);
+    EXPECT_NE(camera.Owner().LocalPosition(), rest);
+    StepSeconds(0.6f);
+    EXPECT_EQ(camera.Owner().LocalPosition(), rest);
+}
+
+}  // namespace
