@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "playtest/InterfaceState.h"
+#include "playtest/RunState.h"
 #include "playtest/ScreenState.h"
 
 Json DescribeState() {
@@ -12,6 +13,7 @@ Json DescribeState() {
     state["screens"] = DescribeScreens();
     state["popup"] = DescribePopup();
     state["tutorial"] = DescribeTutorial();
+    DescribeRun(state);
     state["buttons"] = DescribeButtons();
     state["texts"] = DescribeTexts();
     return state;
