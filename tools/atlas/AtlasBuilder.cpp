@@ -20,8 +20,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFormatVersion = 2;
-constexpr int kPageSide = 2048;
+constexpr int kFormatVersion = 3;
+constexpr int kPageSide = 4096;
+/// A folder of up to this many texels gets one page. A larger one is seldom all on show at once, so it is cut into small
+/// pages of whole drawings.
+constexpr int kTexelsInOnePage = 4'600'000, kTexelsInSmallPage = 1'300'000;
 constexpr int kMipmapLevels = 5;
 /// Cells lie on a grid of one texel of the smallest level, so no level mixes two sprites.
 constexpr int kCellGrid = 1 << (kMipmapLevels - 1);
@@ -142,21 +145,45 @@ std::string WritePage(Page page, const fs::path& file) {
                        page.spriteLines);
 }
 
+int CellTexels(const std::vector<RenderedFigure>& figures) {
+    int texels = 0;
+    for (const RenderedFigure& rendered : figures) {
+        texels += CellSize(rendered.figure.area.width) * CellSize(rendered.figure.area.height);
+    }
+    return texels;
+}
+
+/// Joins the figures of neighbouring drawings into the sets that will share a page.
+std::vector<std::vector<RenderedFigure>> ShareOut(const std::vector<std::vector<RenderedFigure>>& drawings) {
+    int total = 0;
+    for (const auto& figures : drawings) total += CellTexels(figures);
+    const int limit = total <= kTexelsInOnePage ? kTexelsInOnePage : kTexelsInSmallPage;
+
+    std::vector<std::vector<RenderedFigure>> sets;
+    for (const auto& figures : drawings) {
+        if (sets.empty() || CellTexels(sets.back()) + CellTexels(figures) > limit) sets.emplace_back();
+        sets.back().insert(sets.back().end(), figures.begin(), figures.end());
+    }
+    return sets;
+}
+
 void BuildGroup(const std::string& group, const std::vector<Drawing>& drawings, const AtlasFolders& folders) {
     std::vector<Bitmap> bitmaps(drawings.size());
     ForEachInParallel(drawings.size(), [&](std::size_t i) { bitmaps[i] = drawings[i].Render(folders.cache); });
-    std::vector<RenderedFigure> figures;
+    std::vector<std::vector<RenderedFigure>> figures(drawings.size());
     for (std::size_t i = 0; i < drawings.size(); ++i) {
         for (const Figure& figure : drawings[i].Figures()) {
-            figures.push_back({figure, &bitmaps[i]});
-            if (figure.trims) figures.back().Trim();
+            figures[i].push_back({figure, &bitmaps[i]});
+            if (figure.trims) figures[i].back().Trim();
         }
     }
 
     std::string index;
     int number = 0;
-    for (Page& page : FillPages(figures)) {
+    for (const std::vector<RenderedFigure>& set : ShareOut(figures)) {
+    for (Page& page : FillPages(set)) {
         index += WritePage(std::move(page), folders.output / fmt::format("{}.{}.rgba", group, number++));
+}
     }
     std::ofstream(folders.output / (group + ".txt")) << index;
 }

@@ -15,7 +15,7 @@ int PageWidth(const std::vector<stbrp_rect>& waiting, int side) {
         area += double(rect.w) * rect.h;
         widest = std::max<int>(widest, rect.w);
     }
-    return std::max(widest, std::min(side, int(std::sqrt(area) * 1.2)));
+    return std::max(widest, std::min(side, int(std::sqrt(area) * 1.05)));
 }
 
 }  // namespace

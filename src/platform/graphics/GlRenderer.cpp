@@ -92,6 +92,7 @@ void GlRenderer::Draw(const DrawList& list, Surface surface) {
     DrawBatches(batcher.Batches().first(blurred), list.ScreenSize(), surface);
     if (blurred > 0) Blur(surface);
     DrawBatches(batcher.Batches().subspan(blurred), list.ScreenSize(), surface);
+    textures.DropUnused();
 }
 
 void GlRenderer::DrawBatches(std::span<const DrawList::Command> batches, Vec2 screenSize, Surface surface) {

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kBytesPerTexel = 4;
+/// Half a minute. A page takes a few milliseconds to come back.
+constexpr int kMostIdleFrames = 1800;
 
 void Allocate(const Texture& texture) {
     glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), GL_RGBA8, texture.Width(), texture.Height());
@@ -51,13 +53,15 @@ void UploadRegion(const Texture& texture, Texture::Region region) {
 }  // namespace
 
 GlTextures::~GlTextures() {
-    for (const auto& [id, name] : names) glDeleteTextures(1, &name);
+    for (const auto& [id, copy] : copies) glDeleteTextures(1, &copy.name);
 }
 
 void GlTextures::Bind(const Texture& texture) {
-    const auto [entry, isNew] = names.try_emplace(texture.Id());
-    if (isNew) glGenTextures(1, &entry->second);
-    glBindTexture(GL_TEXTURE_2D, entry->second);
+    const auto [entry, isNew] = copies.try_emplace(texture.Id());
+    Copy& copy = entry->second;
+    copy.idleFrames = 0;
+    if (isNew) glGenTextures(1, &copy.name);
+    glBindTexture(GL_TEXTURE_2D, copy.name);
     if (isNew) Allocate(texture);
 
     if (texture.File().empty()) {
@@ -66,4 +70,11 @@ void GlTextures::Bind(const Texture& texture) {
     } else if (isNew) {
         UploadFile(texture);
     }
+}
+
+void GlTextures::DropUnused() {
+    for (auto& [id, copy] : copies) {
+        if (++copy.idleFrames > kMostIdleFrames) glDeleteTextures(1, &copy.name);
+    }
+    std::erase_if(copies, [](const auto& entry) { return entry.second.idleFrames > kMostIdleFrames; });
 }

@@ -5,7 +5,7 @@
 
 class Texture;
 
-/// The graphics device's copies of textures, each made when it is first drawn.
+/// The graphics device's copies of textures, each made when it is drawn and dropped after a long time out of use.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -15,7 +15,14 @@ public:
 
     /// Brings the copy up to date and binds it.
     void Bind(const Texture& texture);
+    /// Call it after each frame.
+    void DropUnused();
 
 private:
-    std::unordered_map<std::uint32_t, unsigned> names;
+    struct Copy {
+        unsigned name = 0;
+        int idleFrames = 0;
+    };
+
+    std::unordered_map<std::uint32_t, Copy> copies;
 };
