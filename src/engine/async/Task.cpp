@@ -1,0 +1,33 @@
+#include "engine/async/Task.h"
+
+#include "engine/base/Guard.h"
+
+std::string ErrorText(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& known) {
+        return known.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
+std::function<void()> TaskDetail::Resumer(std::coroutine_handle<> coroutine) {
+    struct Suspended {
+        ~Suspended() {
+            if (coroutine) coroutine.destroy();
+        }
+        std::coroutine_handle<> coroutine;
+    };
+    const auto suspended = std::make_shared<Suspended>();
+    suspended->coroutine = coroutine;
+    return [suspended] { std::exchange(suspended->coroutine, nullptr).resume(); };
+}
+
+void TaskDetail::Outcome::Settle(TaskStatus newStatus, std::exception_ptr newError) {
+    if (status != TaskStatus::Pending) return;
+    status = newStatus;
+    error = std::move(newError);
+    // A continuation's error is its own: it reaches neither the producer nor the other continuations.
+    for (const auto& continuation : std::exchange(continuations, {})) Guarded(continuation);
+}
