@@ -6,8 +6,7 @@
 
 #include "engine/async/Task.h"
 #include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
-#include "engine/scene/Routine.h"
+#include "engine/base/Ref.h"
 
 struct MediatedAd;
 struct MediationError;

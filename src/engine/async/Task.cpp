@@ -1,6 +1,6 @@
 #include "engine/async/Task.h"
 
-#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 
 std::string ErrorText(const std::exception_ptr& error) {
     try {
@@ -29,5 +29,5 @@ void TaskDetail::Outcome::Settle(TaskStatus newStatus, std::exception_ptr newErr
     status = newStatus;
     error = std::move(newError);
     // A continuation's error is its own: it reaches neither the producer nor the other continuations.
-    for (const auto& continuation : std::exchange(continuations, {})) Guarded(continuation);
+    for (const auto& continuation : std::exchange(continuations, {})) Log::Guard(nullptr, continuation);
 }

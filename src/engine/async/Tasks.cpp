@@ -3,7 +3,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
 #include "engine/time/Clock.h"
 
 namespace {
@@ -29,7 +29,7 @@ void Tasks::Post(std::function<void()> work) {
 
 void Tasks::RunPosted() {
     if (!anyPosted) return;
-    for (const auto& work : TakePosted()) Guarded(work);
+    for (const auto& work : TakePosted()) Log::Guard(nullptr, work);
 }
 
 void Tasks::Reset() {
@@ -41,8 +41,8 @@ Task<> Tasks::Until(std::function<bool()> condition) {
 }
 
 Task<> Tasks::Delay(float seconds) {
-    const double end = Clock::RealTime() + seconds;
+    const double end = Clock::RealNow() + seconds;
     do {
         co_await NextFrame();
-    } while (Clock::RealTime() < end);
+    } while (Clock::RealNow() < end);
 }

@@ -1,12 +1,10 @@
 #include "engine/net/Http.h"
 
-#include <algorithm>
-#include <cctype>
+#include "engine/base/Strings.h"
 
 std::optional<std::string> HttpResponse::Header(std::string_view name) const {
-    const auto sameLetter = [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); };
     for (const auto& [headerName, value] : headers) {
-        if (std::ranges::equal(headerName, name, sameLetter)) return value;
+        if (Strings::ToLower(headerName) == Strings::ToLower(name)) return value;
     }
     return std::nullopt;
 }

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/device/Device.h"
+#include "engine/scene/Asset.h"
 #include "engine/services/AnalyticsParameters.h"
 
 /// Where and as whom the analytics service reports. A settings asset.
-struct AnalyticsConfiguration {
+struct AnalyticsConfiguration : Asset {
     static constexpr int kDevelopment = 0;
     static constexpr int kLive = 1;
 

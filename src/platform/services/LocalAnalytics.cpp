@@ -13,7 +13,7 @@ constexpr double kGameRunningSeconds = 60;
 void LocalAnalytics::Start(const AnalyticsConfiguration& configuration, std::optional<std::string> givenUserId) {
     userId = givenUserId ? *givenUserId : LocalId(dataFolder, "analytics");
     started = true;
-    lastGameRunningEvent = Clock::RealTime();
+    lastGameRunningEvent = Clock::RealNow();
     const bool live = configuration.environment == AnalyticsConfiguration::kLive;
     if (debugLogging) Log::Info("Local analytics started in the {} environment", live ? "live" : "development");
 }
@@ -24,7 +24,7 @@ AnalyticsService::SendAction LocalAnalytics::Record(const GameEvent& event) {
 }
 
 void LocalAnalytics::BeginFrame() {
-    if (!started || !gameRunningEvent || Clock::RealTime() < lastGameRunningEvent + kGameRunningSeconds) return;
-    lastGameRunningEvent = Clock::RealTime();
+    if (!started || !gameRunningEvent || Clock::RealNow() < lastGameRunningEvent + kGameRunningSeconds) return;
+    lastGameRunningEvent = Clock::RealNow();
     Record({"gameRunning"});
 }

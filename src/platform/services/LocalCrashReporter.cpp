@@ -7,7 +7,6 @@
 
 #include <csignal>
 
-#include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -54,7 +53,7 @@ LocalCrashReporter::~LocalCrashReporter() {
     if (!options) return;
     ReleaseFatalSignals();
     startedReporter = nullptr;
-    EscapedErrors().Remove({this, &LocalCrashReporter::OnEscapedError});
+    Log::SetEscapeObserver({});
 }
 
 void LocalCrashReporter::Start(const Options& given) {
@@ -63,7 +62,7 @@ void LocalCrashReporter::Start(const Options& given) {
     PrepareReport();
     startedReporter = this;
     CatchFatalSignals(OnFatalSignal);
-    EscapedErrors().Add({this, &LocalCrashReporter::OnEscapedError});
+    Log::SetEscapeObserver([this](std::string_view error) { OnEscapedError(error); });
 }
 
 void LocalCrashReporter::SetMetadata(const std::string& key, const std::string& value) {

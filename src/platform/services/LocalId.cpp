@@ -12,7 +12,7 @@ std::string LocalId(const std::string& dataFolder, const std::string& purpose) {
     const std::string path = dataFolder + "/installation";
     std::string installation;
     if (!std::getline(std::ifstream(path), installation)) {
-        installation = std::to_string(WallClock::UtcNow().Ticks());
+        installation = std::to_string(WallClock::UtcNow().UnixMilliseconds());
         std::ofstream(path) << installation << '\n';
     }
 

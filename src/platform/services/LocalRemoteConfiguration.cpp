@@ -5,7 +5,6 @@
 #include "engine/async/Tasks.h"
 #include "engine/culture/Culture.h"
 #include "engine/device/Application.h"
-#include "engine/device/Devices.h"
 #include "engine/files/FileStore.h"
 #include "engine/time/WallClock.h"
 #include "platform/services/LocalId.h"

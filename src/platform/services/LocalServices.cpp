@@ -1,7 +1,6 @@
 #include "platform/services/LocalServices.h"
 
 #include "engine/async/Tasks.h"
-#include "engine/device/Devices.h"
 #include "engine/services/AdvertisingIdentity.h"
 #include "engine/services/GameServices.h"
 #include "engine/services/UsageEvents.h"

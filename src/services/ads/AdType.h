@@ -16,10 +16,6 @@ constexpr AdType Without(AdType mask, AdType removed) {
     return static_cast<AdType>(static_cast<int>(mask) & ~static_cast<int>(removed));
 }
 
-constexpr bool Overlaps(AdType a, AdType b) {
-    return Without(a, b) != a;
-}
-
 /// "RewardedVideo"; "RewardedVideo, Banner" for a mask; "0" for no kind at all.
 std::string ToString(AdType type);
 

@@ -1,43 +1,35 @@
 #pragma once
 
-#include <stdexcept>
-#include <string>
+#include "engine/base/Error.h"
 
-// The errors that the libraries raise when they are misused.
+// What the libraries raise, beside `ArgumentError`, when they are misused.
 namespace Quenvale {
 
-class ArgumentError : public std::invalid_argument {
-public:
-    ArgumentError(const std::string& message, const std::string& parameter)
-        : std::invalid_argument(message + " (parameter '" + parameter + "')") {}
-};
-
 /// The call makes no sense in the object's present state.
-class InvalidOperationError : public std::logic_error {
+class InvalidOperationError : public Error {
 public:
-    using std::logic_error::logic_error;
+    using Error::Error;
 };
 
 /// Something that has to be there is not.
-class NullReferenceError : public std::logic_error {
+class NullReferenceError : public Error {
 public:
-    using std::logic_error::logic_error;
+    using Error::Error;
 };
 
-class InvalidCastError : public std::logic_error {
+class InvalidCastError : public Error {
 public:
-    using std::logic_error::logic_error;
+    using Error::Error;
 };
 
-class ObjectDisposedError : public std::logic_error {
+class ObjectDisposedError : public Error {
 public:
-    explicit ObjectDisposedError(const std::string& className)
-        : std::logic_error("Cannot use a disposed object: " + className) {}
+    using Error::Error;
 };
 
-class OperationCanceledError : public std::runtime_error {
+class OperationCanceledError : public Error {
 public:
-    using std::runtime_error::runtime_error;
+    using Error::Error;
 };
 
 }  // namespace Quenvale

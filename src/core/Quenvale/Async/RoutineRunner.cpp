@@ -1,0 +1,50 @@
+#include "core/Quenvale/Async/RoutineRunner.h"
+
+#include "core/Quenvale/Utility/Errors.h"
+#include "engine/scene/Scene.h"
+
+namespace Quenvale::Async {
+
+RoutineRunner::RunningMan* RoutineRunner::Instance() {
+    if (runner || RunningMan::ApplicationHasQuit) return runner.Get();
+    runner = Scene::FindFirst<RunningMan>();
+    if (!runner) {
+        registeredRoutines.clear();
+        runner = Scene::Create("RoutineRunner").Add<RunningMan>();
+    }
+    return runner.Get();
+}
+
+RoutineHandle RoutineRunner::StartRoutine(Routine routine) {
+    RunningMan* host = Instance();
+    return host ? host->StartRoutine(std::move(routine)) : RoutineHandle();
+}
+
+bool RoutineRunner::HasRegisteredRoutine(Key key) {
+    // A routine that raised an error or was stopped through its handle has not taken its key out.
+    const auto found = registeredRoutines.find(key);
+    return found != registeredRoutines.end() && !found->second.IsDone();
+}
+
+RoutineHandle RoutineRunner::StartRegisteredRoutine(Key key, Routine routine, bool throwOnDuplicate) {
+    if (throwOnDuplicate && HasRegisteredRoutine(key)) {
+        throw OperationCanceledError("A routine is already running for the key {}", key);
+    }
+    StopRegisteredRoutine(key);
+    const RoutineHandle handle = StartRoutine(RunRegistered_CR(key, std::move(routine)));
+    if (!handle.IsDone()) registeredRoutines[key] = handle;
+    return handle;
+}
+
+bool RoutineRunner::StopRegisteredRoutine(Key key) {
+    const bool wasRunning = HasRegisteredRoutine(key);
+    if (const auto entry = registeredRoutines.extract(key)) StopRoutine(entry.mapped());
+    return wasRunning;
+}
+
+Routine RoutineRunner::RunRegistered_CR(Key key, Routine routine) {
+    co_await routine;
+    registeredRoutines.erase(key);
+}
+
+}  // namespace Quenvale::Async
