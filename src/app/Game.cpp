@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "core/Quenvale/Events/EventManager.h"
 #include "engine/scene/Scene.h"
 
 void AddGameTypes() {
@@ -13,6 +14,7 @@ void AddGameTypes() {
 }
 
 void StartGame(std::string_view scene) {
+    Quenvale::Events::EventManager::Init();
     AddGameTypes();
     Scene::Load(scene);
 }

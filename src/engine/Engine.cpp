@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/async/Tasks.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -41,6 +42,8 @@ Engine::Engine(LaunchSettings settings) {
 }
 
 Engine::~Engine() {
+    Resources::UnloadKept();
+    Tasks::Reset();
     SceneGraph::Clear();
     Graphics::Reset();
     Sound::Reset();
@@ -64,6 +67,7 @@ void Engine::RunFrame(float elapsed) {
     }
     SceneGraph::RunPhase(Phase::Frame);
     Scheduler::RunDelayedCalls();
+    Tasks::RunPosted();
     Scheduler::RunRoutines(Wait::Pass::Frame);
 
     // What this frame has switched on starts before it is first posed and drawn.

@@ -5,7 +5,12 @@
 #include <filesystem>
 
 #include "engine/base/Error.h"
+#include "platform/files/DiskFileStore.h"
+#include "platform/files/SystemCodecs.h"
+#include "platform/net/CurlHttpClient.h"
+#include "platform/overlay/ImGuiOverlay.h"
 #include "platform/preferences/PreferenceFile.h"
+#include "platform/services/LocalServices.h"
 
 namespace Desktop {
 
@@ -27,6 +32,11 @@ LaunchSettings DefaultSettings() {
 void InstallDevices() {
     const std::string& dataFolder = Application::Settings().dataFolder;
     Devices::Install<PreferenceDevice>(std::make_unique<PreferenceFile>(dataFolder));
+    Devices::Install<FileStore>(std::make_unique<DiskFileStore>());
+    Devices::Install<Codecs>(std::make_unique<SystemCodecs>());
+    Devices::Install<HttpClient>(std::make_unique<CurlHttpClient>());
+    Devices::Install<Overlay>(std::make_unique<ImGuiOverlay>());
+    InstallLocalServices(dataFolder);
 }
 
 }  // namespace Desktop

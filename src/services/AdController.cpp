@@ -4,6 +4,7 @@
 
 #include "core/Quenvale/Events/EventManager.h"
 #include "core/Quenvale/Utility/InvariantText.h"
+#include "core/version/CurrentBundleVersion.h"
 #include "engine/audio/Sound.h"
 #include "engine/device/Application.h"
 #include "engine/services/AdMediation.h"
@@ -106,11 +107,12 @@ void AdController::ListenToMediation() {
 }
 
 Routine AdController::VerifyFirebase() {
-    Devices::Get<RemoteConfiguration>().RequestInstanceId().Then([self = Ref<AdController>(this)](const Task<std::string>& request) {
-        if (!self || request.Status() != TaskStatus::Succeeded) return;
-        self->firebaseId = request.Result();
-        Log::Info("FIREBASE ID: {}", self->firebaseId);
-    });
+    Devices::Get<RemoteConfiguration>().RequestInstanceId().Then(
+        [self = Ref<AdController>(this)](const Task<std::string>& request) {
+            if (!self || request.Status() != TaskStatus::Succeeded) return;
+            self->firebaseId = request.Result();
+            Log::Info("FIREBASE ID: {}", self->firebaseId);
+        });
     co_await Wait::NextFrame();
 }
 
@@ -171,7 +173,7 @@ void AdController::SentryInit() {
                                          .debug = Application::IsDebugBuild(),
                                          .debounce = true,
                                          .environment = "production",
-                                         .release = "tilvane-two-prod@" + Application::Settings().version};
+                                         .release = std::string("tilvane-two-prod@") + CurrentBundleVersion::Version};
     Devices::Get<CrashReporter>().Start(options);
     Log::Info("Started sentry {} ({})", options.release, options.environment);
 }

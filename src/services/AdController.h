@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/async/Task.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Component.h"
 
 struct MediatedAd;
 struct MediationError;

@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/time/WallClock.h"
 #include "platform/graphics/OffScreenRenderer.h"
+#include "platform/services/LocalAdMediation.h"
 #include "playtest/Allocations.h"
 #include "playtest/State.h"
 
@@ -25,7 +26,8 @@ template <class Number>
 Number Parse(std::string_view word) {
     Number value{};
     const auto [end, error] = std::from_chars(word.begin(), word.end(), value);
-    if (error != std::errc() || end != word.end() || !std::isfinite(value)) throw Error("'{}' is not a number that fits here", word);
+    if (error != std::errc() || end != word.end() || !std::isfinite(value))
+        throw Error("'{}' is not a number that fits here", word);
     return value;
 }
 
@@ -38,7 +40,8 @@ int Choose(std::string_view word, std::initializer_list<std::string_view> choice
 
 void ReportTouch(std::string_view action, std::string_view x, std::string_view y) {
     constexpr std::array kPhases{Touch::Phase::Began, Touch::Phase::Moved, Touch::Phase::Ended};
-    Input::ReportTouch(kPhases[Choose(action, {"down", "move", "up"})], {Parse<float>(x), Display::Size().y - Parse<float>(y)});
+    Input::ReportTouch(kPhases[Choose(action, {"down", "move", "up"})],
+                       {Parse<float>(x), Display::Size().y - Parse<float>(y)});
 }
 
 void ReportKey(std::string_view action, std::string_view name) {
@@ -67,7 +70,9 @@ Json Commands::Run(std::string_view line) {
 }
 
 Json Commands::Dispatch(const Words& words) {
-    const auto is = [&](std::string_view command, std::size_t arguments) { return words.size() == arguments + 1 && words[0] == command; };
+    const auto is = [&](std::string_view command, std::size_t arguments) {
+        return words.size() == arguments + 1 && words[0] == command;
+    };
 
     if (is("step", 1) || is("draw", 1)) return Step(Parse<int>(words[1]), words[0] == "draw");
     if (is("state", 0)) return DescribeState();
@@ -78,6 +83,9 @@ Json Commands::Dispatch(const Words& words) {
         ReportKey(words[1], words[2]);
     } else if (is("focus", 1)) {
         engine.SetFocus(Choose(words[1], {"off", "on"}) == 1);
+    } else if (is("ads", 1)) {
+        const int choice = Choose(words[1], {"fill", "nofill", "displayfail"});
+        LocalAdMediation::Installed().SetBehaviour(static_cast<LocalAdMediation::Behaviour>(choice));
     } else if (is("clock", 1)) {
         WallClock::Simulate(WallClock::Now() + TimeSpan::FromSeconds(Parse<double>(words[1])));
     } else if (words.size() > 1 && words[0] == "shot") {
@@ -101,13 +109,15 @@ Json Commands::Step(int frames, bool draw) {
         engine.RunFrame(kFrameTime);
         allocatingFrames += AllocationCount() != allocations;
         if (draw) drawCalls = std::max(drawCalls, renderer.Draw(Graphics::LastFrame()));
-        microseconds.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+        microseconds.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
     }
 
     if (microseconds.empty()) microseconds.push_back(0);
     std::ranges::sort(microseconds);
     const auto tenths = [](double value) { return std::round(value * 10) / 10; };
-    Json answer{{"meanUs", tenths(std::reduce(microseconds.begin(), microseconds.end()) / static_cast<double>(microseconds.size()))},
+    Json answer{{"meanUs", tenths(std::reduce(microseconds.begin(), microseconds.end()) /
+                                  static_cast<double>(microseconds.size()))},
                 {"p99Us", tenths(microseconds[microseconds.size() * 99 / 100])},
                 {"maxUs", tenths(microseconds.back())},
                 {"allocatingFrames", allocatingFrames}};

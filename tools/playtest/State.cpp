@@ -4,6 +4,7 @@
 #include "engine/device/Display.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
+#include "platform/services/LocalAdMediation.h"
 #include "playtest/InterfaceState.h"
 #include "playtest/RunState.h"
 #include "playtest/ScreenState.h"
@@ -16,6 +17,8 @@ Json DescribeState() {
     DescribeRun(state);
     state["buttons"] = DescribeButtons();
     state["texts"] = DescribeTexts();
+    const std::optional<Rect> adClose = LocalAdMediation::Installed().CloseButton();
+    state["ad"] = adClose ? Json{{"close", ScreenshotRect(*adClose)}} : Json();
     return state;
 }
 

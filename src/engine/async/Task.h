@@ -77,9 +77,8 @@ public:
     /// Calls `continuation` with this task when it completes, however it does; at once if it already has.
     void Then(std::function<void(const Task&)> continuation) const {
         if (IsCompleted()) return continuation(*this);
-        state->continuations.push_back([weak = std::weak_ptr(state), continuation = std::move(continuation)] {
-            continuation(Task(weak.lock()));
-        });
+        state->continuations.push_back(
+            [weak = std::weak_ptr(state), continuation = std::move(continuation)] { continuation(Task(weak.lock())); });
     }
 
     auto operator co_await() const& {

@@ -11,9 +11,9 @@ struct LaunchSettings {
     std::string contentFolder;       ///< The content/ folder.
     std::string builtContentFolder;  ///< Where the build put the atlas and the sounds.
     std::string locale = "en_US";
-    std::string version = "1.0.0";
     bool debugBuild = false;
     bool online = true;
+    bool installedFromStore = false;
 };
 
 /// Shows a web page or a store page outside the game.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 
 /// The surface that the game is shown on.
@@ -10,6 +11,11 @@ Vec2 Size();
 int Width();
 int Height();
 void SetSize(int width, int height);
+
+/// The part that no notch or system bar covers, from the bottom left. In a window that is all of it.
+inline Rect SafeArea() {
+    return {Vec2(), Size()};
+}
 
 /// The frames a second that the window paces itself to.
 int TargetFrameRate();

@@ -4,6 +4,8 @@
 #include <bitset>
 #include <vector>
 
+#include "engine/input/InputCapture.h"
+
 namespace Input {
 namespace {
 
@@ -110,17 +112,20 @@ bool KeyWentUp(Key key) {
 }
 
 void ReportTouch(Touch::Phase phase, Vec2 position, int fingerId) {
-    state.touchReports.push_back({fingerId, phase, position, {}});
+    const Touch report{fingerId, phase, position, {}};
+    if (InputCapture* capture = InputCapture::Current()) return capture->Take(report);
+    state.touchReports.push_back(report);
 }
 
 void ReportKey(Key key, bool down) {
-    state.keyReports.push_back({key, down});
+    if (!InputCapture::Current()) state.keyReports.push_back({key, down});
 }
 
 void ReleaseAll() {
     state.touchReports.clear();
     state.keyReports.clear();
-    for (const Touch& touch : state.touches) ReportTouch(Phase::Canceled, touch.position, touch.fingerId);
+    for (const Touch& touch : state.touches)
+        state.touchReports.push_back({touch.fingerId, Phase::Canceled, touch.position, {}});
 
     // Keys go quietly: the release of the back key would press a button.
     state.held.reset();

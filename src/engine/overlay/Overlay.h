@@ -1,22 +1,23 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/device/Device.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 
+class Texture;
+
 /// Developer displays, drawn over everything. A component calls these from `OnOverlay` in every frame that it wants
 /// them shown; a frame in which nobody does costs nothing. Rectangles are in pixels from the top left.
 ///
-/// Boxes, buttons and scroll views keep the pointer from the game while it is over them; labels let it through.
+/// While anything but a label is shown, the overlay takes all input from the game.
 class Overlay : public Device {
 public:
     struct Style {
         Color text = Color::White();
-        /// None draws no background.
-        std::optional<Color> background = std::nullopt;
+        /// Stretched over the rectangle; null for no background.
+        const Texture* background = nullptr;
     };
 
     /// Draws a label if there is an overlay device.

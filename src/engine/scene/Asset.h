@@ -20,6 +20,9 @@ public:
     /// Its fields are read and its links are set. An error here fails the load.
     virtual void OnLoaded() {}
 
+    /// It was handed to `Resources::Keep` and is about to be freed. What it links to and the devices are still there.
+    virtual void OnUnload() {}
+
 private:
     std::string resourcePath;
 };

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/device/Application.h"
 #include "engine/scene/AssetStore.h"
@@ -18,6 +19,7 @@ namespace {
 // By folder or, for those with a loader of their own, by type; then by path.
 StringMap<StringMap<std::unique_ptr<Asset>>> loadedAssets;
 std::vector<std::unique_ptr<Asset>> assetsInPlace;
+std::vector<std::unique_ptr<Asset>> keptAssets;
 StringMap<Ref<SceneObject>> templates;
 
 std::unique_ptr<Asset> AsAsset(std::unique_ptr<Object> object) {
@@ -99,7 +101,17 @@ std::unique_ptr<Asset> CopyAsset(const Asset& original) {
     return copy;
 }
 
+Asset& KeepAsset(std::unique_ptr<Asset> asset) {
+    return *keptAssets.emplace_back(std::move(asset));
+}
+
 void Unload(Asset& asset) {
+    const auto isIt = [&](const std::unique_ptr<Asset>& kept) { return kept.get() == &asset; };
+    if (std::ranges::any_of(keptAssets, isIt)) {
+        Log::Guard(&asset, [&] { asset.OnUnload(); });
+        std::erase_if(keptAssets, isIt);
+        return;
+    }
     for (auto& [folder, assets] : loadedAssets) {
         const auto found = assets.find(asset.ResourcePath());
         if (found == assets.end() || found->second.get() != &asset) continue;
@@ -147,6 +159,10 @@ std::vector<std::string> List(std::string_view folder) {
 
 void Override(std::string_view file, std::string text) {
     ContentFiles::Override(file, std::move(text));
+}
+
+void UnloadKept() {
+    while (!keptAssets.empty()) Unload(*keptAssets.back());
 }
 
 void Clear() {

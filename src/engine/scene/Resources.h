@@ -30,7 +30,15 @@ std::unique_ptr<T> Copy(const T& original) {
     return std::unique_ptr<T>(static_cast<T*>(CopyAsset(original).release()));
 }
 
-/// Frees a loaded asset. Links to it test false, and the next `Load` reads it again.
+Asset& KeepAsset(std::unique_ptr<Asset> asset);
+
+/// Takes over an asset made in code, which then lives until it is unloaded or the engine shuts down.
+template <class T>
+T& Keep(std::unique_ptr<T> asset) {
+    return static_cast<T&>(KeepAsset(std::move(asset)));
+}
+
+/// Frees a loaded or kept asset. Links to it test false, and the next `Load` reads it again.
 void Unload(Asset& asset);
 
 /// A template, such as "templates/effects/Splash". It lives outside the scene and never wakes.
@@ -46,7 +54,10 @@ std::vector<std::string> List(std::string_view folder);
 /// Serves `text` in place of a file of content/, such as "templates/Probe.json". Tests author small fixtures this way.
 void Override(std::string_view file, std::string text);
 
-/// Frees every asset and template.
+/// Unloads the kept assets, the last first.
+void UnloadKept();
+
+/// Frees every other asset, and the templates.
 void Clear();
 
 }  // namespace Resources

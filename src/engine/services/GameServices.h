@@ -24,5 +24,6 @@ public:
     /// `answer` may be empty.
     virtual void LoadAchievements(std::function<void(const std::vector<AchievementProgress>&)> answer) = 0;
     /// `answer` may be empty.
-    virtual void LoadScores(const std::string& leaderboardId, std::function<void(const std::vector<Score>&)> answer) = 0;
+    virtual void LoadScores(const std::string& leaderboardId,
+                            std::function<void(const std::vector<Score>&)> answer) = 0;
 };

@@ -69,7 +69,7 @@ void LocalAdMediation::Show(Format format, const std::string& adUnitId, const st
 
 void LocalAdMediation::CreateBanner(const std::string& adUnitId, BannerPosition) {
     if (banners.contains(adUnitId)) return;
-    banners[adUnitId] = std::make_unique<AdBanner>([this, adUnitId] { ExpandBanner({adUnitId}); });
+    banners[adUnitId] = std::make_unique<AdBanner>();
     Tasks::Detach(LoadBanner(adUnitId));
 }
 
@@ -90,6 +90,9 @@ void LocalAdMediation::DestroyBanner(const std::string& adUnitId) {
 }
 
 void LocalAdMediation::BeginFrame() {
+    for (const auto& [adUnitId, each] : banners) {
+        if (each->WasTapped()) ExpandBanner({adUnitId});
+    }
     if (!showing) return;
     const AdCard::Tap tap = showing->card->Update();
     if (tap == AdCard::Tap::Close) CloseCard();

@@ -20,6 +20,9 @@ public:
     LocalAdMediation();
     ~LocalAdMediation() override;
 
+    /// The installed mediation service. Raises an error when that is not this stand-in.
+    static LocalAdMediation& Installed() { return dynamic_cast<LocalAdMediation&>(Devices::Get<AdMediation>()); }
+
     /// How the next loads and shows go. Running out of fill also withdraws the ads that are loaded.
     void SetBehaviour(Behaviour value);
     /// While an ad covers the screen, its close button in pixels from the bottom left.

@@ -20,7 +20,14 @@ class AdIntegration {
 public:
     enum class BannerEventCallbacks { NONE = 0, CLICKED = 1, COLLAPSED = 2, EXPANDED = 4, LOADED = 8 };
     enum class InterstitialEventCallbacks { NONE = 0, LOADED = 1, HIDDEN = 2, CLICKED = 4, DISPLAYED = 8 };
-    enum class RewardEventCallbacks { NONE = 0, LOADED = 1, HIDDEN = 2, CLICKED = 4, DISPLAYED = 8, RECEIVED_REWARD = 16 };
+    enum class RewardEventCallbacks {
+        NONE = 0,
+        LOADED = 1,
+        HIDDEN = 2,
+        CLICKED = 4,
+        DISPLAYED = 8,
+        RECEIVED_REWARD = 16
+    };
 
     // Preference keys. Only the ad id is written.
     static constexpr const char* adjustAdidKey = "AdjustAdid";

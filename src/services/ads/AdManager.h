@@ -36,8 +36,10 @@ public:
     /// Takes the kind and the placement, and vetoes the ad by clearing the flag.
     using TestAdUsabilityFunc = Listener<AdType, const std::string&, bool&>;
 
-    /// The library's build-time features. This build has only the first.
+    /// The library's build-time features.
     enum class AdsFeatures { MaxAds };
+    static constexpr Management::FeatureDefineOptionsAttribute kFeatureOptions{"What the ad library is built with",
+                                                                               "Ads"};
     static constexpr Management::FeatureSymbolDefinitionAttribute kFeatureSymbols[] = {
         {"QV_ADS_MEDIATION", "Build in the mediation service", "MaxAds"}};
 

@@ -113,7 +113,8 @@ void MaxAdsService::MaxSdkInitialisedCallback() {
     Mediation().initialised.Remove(this, &MaxAdsService::MaxSdkInitialisedCallback);
 }
 
-void MaxAdsService::RaiseError(AdType kind, const std::string& adUnitId, const MediationError& error, const MediatedAd* ad) {
+void MaxAdsService::RaiseError(AdType kind, const std::string& adUnitId, const MediationError& error,
+                               const MediatedAd* ad) {
     const std::string text = fmt::format("Error with [{0}]\n{1}", adUnitId, error.ToString());
     OnAdError.Raise(kind, ad ? text + "\n" + ad->ToString() : text);
 }

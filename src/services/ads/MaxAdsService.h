@@ -31,24 +31,37 @@ private:
     void LoadBanner(const std::string& placement);
     void MaxSdkInitialisedCallback();
 
-    void RaiseError(AdType kind, const std::string& adUnitId, const MediationError& error, const MediatedAd* ad = nullptr);
+    void RaiseError(AdType kind, const std::string& adUnitId, const MediationError& error,
+                    const MediatedAd* ad = nullptr);
     void RaiseDisplayed(AdType kind, const MediatedAd& ad);
     void RaiseClosed(AdType kind, const MediatedAd& ad);
 
-    void RewardedAdErrorCallback(const std::string& adUnitId, const MediationError& error) { RaiseError(AdType::RewardedVideo, adUnitId, error); }
-    void RewardedAdDisplayErrorCallback(const MediatedAd& ad, const MediationError& error) { RaiseError(AdType::RewardedVideo, ad.adUnitId, error, &ad); }
+    void RewardedAdErrorCallback(const std::string& adUnitId, const MediationError& error) {
+        RaiseError(AdType::RewardedVideo, adUnitId, error);
+    }
+    void RewardedAdDisplayErrorCallback(const MediatedAd& ad, const MediationError& error) {
+        RaiseError(AdType::RewardedVideo, ad.adUnitId, error, &ad);
+    }
     void RewardedAdDisplayedCallback(const MediatedAd& ad) { RaiseDisplayed(AdType::RewardedVideo, ad); }
     void RewardedAdClickedCallback(const MediatedAd& ad) { OnAdClicked.Raise(AdType::RewardedVideo, ad.ToString()); }
     void RewardedAdClosedCallback(const MediatedAd& ad) { RaiseClosed(AdType::RewardedVideo, ad); }
-    void RewardedAdRewardCallback(const MediatedAd&, const MediationReward& reward) { OnAdReward.Raise(AdType::RewardedVideo, reward.ToString()); }
+    void RewardedAdRewardCallback(const MediatedAd&, const MediationReward& reward) {
+        OnAdReward.Raise(AdType::RewardedVideo, reward.ToString());
+    }
 
-    void InterstitialAdErrorCallback(const std::string& adUnitId, const MediationError& error) { RaiseError(AdType::Interstitial, adUnitId, error); }
-    void InterstitialAdDisplayErrorCallback(const MediatedAd& ad, const MediationError& error) { RaiseError(AdType::Interstitial, ad.adUnitId, error, &ad); }
+    void InterstitialAdErrorCallback(const std::string& adUnitId, const MediationError& error) {
+        RaiseError(AdType::Interstitial, adUnitId, error);
+    }
+    void InterstitialAdDisplayErrorCallback(const MediatedAd& ad, const MediationError& error) {
+        RaiseError(AdType::Interstitial, ad.adUnitId, error, &ad);
+    }
     void InterstitialAdDisplayedCallback(const MediatedAd& ad) { RaiseDisplayed(AdType::Interstitial, ad); }
     void InterstitialAdClickedCallback(const MediatedAd& ad) { OnAdClicked.Raise(AdType::Interstitial, ad.adUnitId); }
     void InterstitialAdClosedCallback(const MediatedAd& ad) { RaiseClosed(AdType::Interstitial, ad); }
 
-    void BannerAdErrorCallback(const std::string& adUnitId, const MediationError& error) { RaiseError(AdType::Banner, adUnitId, error); }
+    void BannerAdErrorCallback(const std::string& adUnitId, const MediationError& error) {
+        RaiseError(AdType::Banner, adUnitId, error);
+    }
     void BannerAdDisplayedCallback(const MediatedAd& ad) { RaiseDisplayed(AdType::Banner, ad); }
     void BannerAdClickedCallback(const MediatedAd& ad) { OnAdClicked.Raise(AdType::Banner, ad.adUnitId); }
     void BannerAdClosedCallback(const MediatedAd& ad) { RaiseClosed(AdType::Banner, ad); }

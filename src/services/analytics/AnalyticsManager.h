@@ -17,6 +17,8 @@ public:
 
     /// The library's build-time features. This build has only its one back-end.
     enum class AnalyticsFeatures { AnalyticsSdk };
+    static constexpr Management::FeatureDefineOptionsAttribute kFeatureOptions{
+        "What the analytics library is built with", "Analytics"};
     static constexpr Management::FeatureSymbolDefinitionAttribute kFeatureSymbols[] = {
         {"QV_ANALYTICS_SDK", "Send events to the analytics service", "AnalyticsSdk"}};
 

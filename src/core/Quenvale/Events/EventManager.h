@@ -47,9 +47,7 @@ public:
     /// Allocates nothing itself. The sender must not be null.
     template <class EventType>
     requires std::is_class_v<EventType> || std::is_arithmetic_v<EventType> || std::is_enum_v<EventType>
-    static void Fire(Sender sender, const EventType& event) {
-        TypedEventManager<EventType>::Fire(sender, event);
-    }
+    static void Fire(Sender sender, const EventType& event) { TypedEventManager<EventType>::Fire(sender, event); }
 
     // Events by id, which must not be blank. A listener must leave the list of the id being fired as it is.
 

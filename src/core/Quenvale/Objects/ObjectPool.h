@@ -71,7 +71,8 @@ public:
     bool BatchSetAlive(int count) {
         RequireLive();
         if (poolLimit >= 0 && count > poolLimit) {
-            Log::Error("Unable to set the pool alive count to {0} as the maximum allowed size is {1}", count, poolLimit);
+            Log::Error("Unable to set the pool alive count to {0} as the maximum allowed size is {1}", count,
+                       poolLimit);
             return false;
         }
         DropEmptyEntries();

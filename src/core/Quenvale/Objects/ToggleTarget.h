@@ -9,7 +9,8 @@ class FieldEntry;
 
 namespace Quenvale::Objects {
 
-/// One thing that can be switched on and off: a scene object by its own active flag, or a component by its enabled flag.
+/// One thing that can be switched on and off: a scene object by its own active flag, or a component by its enabled
+/// flag.
 class ToggleTarget {
 public:
     ToggleTarget() = default;

@@ -9,7 +9,8 @@
 
 namespace Quenvale::Singleton {
 
-/// How a settings singleton is loaded. Each declares one as `static constexpr ScriptableSingletonAttribute kDescriptor`.
+/// How a settings singleton is loaded. Each declares one as `static constexpr ScriptableSingletonAttribute
+/// kDescriptor`.
 struct ScriptableSingletonAttribute {
     std::string_view ResourcesPath;
     /// Without an asset, use an instance with the code's defaults.

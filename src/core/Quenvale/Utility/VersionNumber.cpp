@@ -1,0 +1,16 @@
+#include "core/Quenvale/Utility/VersionNumber.h"
+
+#include <fmt/core.h>
+
+#include "engine/ui/Label.h"
+
+namespace Quenvale::Utility {
+
+void VersionNumber_Display::OnStart() {
+    if (Label* label = Owner().Find<Label>()) {
+        label->SetText(fmt::format("v{}.{}\n{}", VersionNumber::Version_Major, VersionNumber::Version_Minor,
+                                   VersionNumber::SSH_ID));
+    }
+}
+
+}  // namespace Quenvale::Utility
