@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFormatVersion = 3;
+constexpr int kFormatVersion = 4;
 constexpr int kPageSide = 4096;
 /// A folder of up to this many texels gets one page. A larger one is seldom all on show at once, so it is cut into small
 /// pages of whole drawings.

@@ -131,7 +131,7 @@ void SetCanvas(xmlNode* root, int width, int height) {
 
 /// Hides what the sheet's root holds and shows each symbol once, at its own place.
 void LayOutSheet(xmlNode* root, const std::vector<xmlNode*>& symbols, std::vector<Figure>& figures) {
-    constexpr int kGap = 2, kLargestSheet = 16384;
+    constexpr int kGap = 2, kLargestSheet = 8192;
     std::vector<TexelRect> places;
     for (const Figure& figure : figures) places.push_back({0, 0, figure.area.width + kGap, figure.area.height + kGap});
     const std::vector<PackedPage> pages = Pack(places, kLargestSheet);

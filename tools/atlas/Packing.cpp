@@ -3,19 +3,38 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-/// A width that makes the page roughly square and fits the widest rectangle.
-int PageWidth(const std::vector<stbrp_rect>& waiting, int side) {
-    double area = 0;
-    int widest = 0;
-    for (const stbrp_rect& rect : waiting) {
-        area += double(rect.w) * rect.h;
-        widest = std::max<int>(widest, rect.w);
+/// Packs as many of the rectangles as fit, and answers the page that holds them.
+PackedPage PackInto(std::vector<stbrp_rect>& rects, int width, int height) {
+    std::vector<stbrp_node> nodes(width);
+    stbrp_context context;
+    stbrp_init_target(&context, width, height, nodes.data(), width);
+    stbrp_pack_rects(&context, rects.data(), int(rects.size()));
+
+    PackedPage page;
+    for (const stbrp_rect& rect : rects) {
+        if (!rect.was_packed) continue;
+        page.width = std::max(page.width, rect.x + rect.w);
+        page.height = std::max(page.height, rect.y + rect.h);
+        page.members.push_back(rect.id);
     }
-    return std::max(widest, std::min(side, int(std::sqrt(area) * 1.05)));
+    return page;
+}
+
+/// Tries a range of widths and packs with the one that takes the most rectangles in the least area.
+PackedPage PackTightly(std::vector<stbrp_rect>& rects, int side) {
+    constexpr int kWidthStep = 64;
+    const int widest = std::ranges::max(rects, {}, &stbrp_rect::w).w;
+    const int height = std::max<int>(side, std::ranges::max(rects, {}, &stbrp_rect::h).h);
+    const auto merit = [&](int width) {
+        const PackedPage page = PackInto(rects, width, height);
+        return std::pair(page.members.size(), -page.width * page.height);
+    };
+    std::vector<int> widths{widest};
+    while (widths.back() + kWidthStep <= side) widths.push_back(widths.back() + kWidthStep);
+    return PackInto(rects, std::ranges::max(widths, {}, merit), height);
 }
 
 }  // namespace
@@ -30,22 +49,10 @@ std::vector<PackedPage> Pack(std::span<TexelRect> rects, int side) {
 
     std::vector<PackedPage> pages;
     while (!waiting.empty()) {
-        const int width = PageWidth(waiting, side);
-        const int height = std::max<int>(side, std::ranges::max(waiting, {}, &stbrp_rect::h).h);
-        std::vector<stbrp_node> nodes(width);
-        stbrp_context context;
-        stbrp_init_target(&context, width, height, nodes.data(), width);
-        stbrp_pack_rects(&context, waiting.data(), int(waiting.size()));
-
-        PackedPage& page = pages.emplace_back();
+        pages.push_back(PackTightly(waiting, side));
         for (const stbrp_rect& packed : waiting) {
-            if (!packed.was_packed) continue;
-            TexelRect& rect = rects[packed.id];
-            rect.x = packed.x;
-            rect.y = packed.y;
-            page.width = std::max(page.width, rect.x + rect.width);
-            page.height = std::max(page.height, rect.y + rect.height);
-            page.members.push_back(packed.id);
+            rects[packed.id].x = packed.x;
+            rects[packed.id].y = packed.y;
         }
         std::erase_if(waiting, [](const stbrp_rect& rect) { return rect.was_packed; });
     }
