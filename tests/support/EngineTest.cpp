@@ -5,6 +5,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/device/Display.h"
 #include "engine/math/Random.h"
 #include "engine/scene/Resources.h"
 #include "engine/time/WallClock.h"
@@ -22,6 +23,7 @@ EngineTest::EngineTest() {
     LaunchSettings settings = Desktop::DefaultSettings();
     settings.dataFolder = dataFolder.Path();
     engine.emplace(settings);
+    Display::SetSize(540, 960);
     Random::Seed(1);
     WallClock::Simulate(*DateTime::FromCalendar({2026, 1, 31, 12}));
 }
@@ -54,5 +56,6 @@ void EngineTest::StepSeconds(float seconds) {
 }
 
 int EngineTest::Logged(std::string_view text) const {
-    return static_cast<int>(std::ranges::count_if(log, [&](const std::string& line) { return line.find(text) != line.npos; }));
+    return static_cast<int>(
+        std::ranges::count_if(log, [&](const std::string& line) { return line.find(text) != line.npos; }));
 }
