@@ -131,7 +131,7 @@ std::string AdsWatchedKey(const CharacterLoaderScriptable& character) {
 int FoodForNextEvolution(const FishTankSwimmingFish& fish) {
     const GlobalSettings& settings = *SettingsContainer::Get();
     const float share = FishTank::instance->TankLevel() < kDiscountTankLevel ? 1 : settings.upgradedFishCostPercentage;
-    return static_cast<int>(settings.foodPerLevelBeforeUpgrade.At(static_cast<float>(fish.TankLevel() + 1)) * share);
+    return static_cast<int>(settings.foodPerLevelBeforeUpgrade(static_cast<float>(fish.TankLevel() + 1)) * share);
 }
 
 }  // namespace
