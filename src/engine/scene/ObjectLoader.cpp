@@ -1,5 +1,6 @@
 #include "engine/scene/ObjectLoader.h"
 
+#include <algorithm>
 #include <cctype>
 #include <nlohmann/json.hpp>
 
@@ -20,7 +21,7 @@ struct ObjectLoader::Pending {
 namespace {
 
 bool IsComponent(std::string_view member) {
-    return !member.empty() && std::isupper(static_cast<unsigned char>(member[0]));
+    return std::ranges::any_of(member, [](unsigned char letter) { return std::isupper(letter) != 0; });
 }
 
 /// Runs `step`, turning an error that does not say where it came from into one that does.
