@@ -1,0 +1,99 @@
+#include "core/Quenvale/Objects/GenericMappingUtility.h"
+#include "core/Quenvale/Objects/PoolConstructors.h"
+#include "core/Quenvale/Objects/Version.h"
+#include "services/ads/AdType.h"
+#include "support/EngineTest.h"
+
+using namespace Quenvale::Objects;
+
+namespace {
+
+struct GenericPool : EngineTest {
+    Listener<int&> Noting(char sign) {
+        return [=, this](int& item) { heard += sign + std::to_string(item); };
+    }
+
+    std::string heard;
+    int made = 0;
+    Quenvale::Objects::ObjectPool<int> pool{[this] { return std::make_shared<int>(made++); }, Noting('+'), Noting('-'), Noting('x'), 3};
+};
+
+using Mappings = EngineTest;
+
+}  // namespace
+
+TEST_F(GenericPool, ReusesItemsAndKeepsToItsLimit) {
+    EXPECT_FALSE(pool.BatchSetAlive(4));
+    EXPECT_TRUE(pool.BatchSetAlive(3));
+    EXPECT_FALSE(pool || pool.GetNextItem());
+    EXPECT_EQ(Logged("maximum size of 3"), 1);
+
+    const auto first = pool[0];
+    EXPECT_TRUE(pool.ReturnItem(first));
+    EXPECT_FALSE(pool.ReturnItem(first));
+    EXPECT_EQ(pool.GetNextItem(), first);
+    EXPECT_EQ(std::exchange(heard, ""), "+0+1+2-0+0");
+
+    EXPECT_EQ(pool.FindIndex([](int item) { return item == 2; }, -5), 0);
+    EXPECT_TRUE(pool.ReturnItems([](int item) { return item != 1; }));
+    EXPECT_TRUE(pool.BatchSetAlive(-1));
+    EXPECT_EQ(heard, "-2-0-1");
+    EXPECT_EQ(made, 3);
+}
+
+TEST_F(GenericPool, DisposingDestroysAliveAndIdleItemsForGood) {
+    pool.BatchSetAlive(2);
+    pool.BatchSetAlive(1);
+    pool.Dispose();
+    pool.Dispose();
+    EXPECT_EQ(heard, "+0+1-1-0x0x1");
+    EXPECT_THROW(pool.GetNextItem(), Quenvale::ObjectDisposedError);
+}
+
+TEST_F(GenericPool, ScenePoolsKeepTheLastSiblingsLastAndDropDestroyedItems) {
+    LoadObjects(R"({"Row": {"active": false}, "List": {"children": {"Footer": {}, "Header": {}}}})");
+    auto rows = SceneObjectPoolConstructor{At("Row"), At("List"), 2, {At("List/Footer")}}.CreatePool();
+    rows.BatchSetAlive(2);
+    for (const auto row : rows) EXPECT_TRUE(row->IsActiveInScene());
+    EXPECT_EQ(At("List/Footer").SiblingIndex(), 3);
+
+    rows[0]->DestroyNow();
+    EXPECT_TRUE(rows.GetNextItem());
+    EXPECT_EQ(rows.AliveObjects(), 2);
+    rows.ResetPool();
+    EXPECT_FALSE(At("List").Child(1).IsActive());
+}
+
+TEST_F(Mappings, LookupsTakeTheFirstEntryAndDictionariesTheLast) {
+    using Mapping = GenericMapping<std::optional<int>, std::optional<int>>;
+    const std::vector<Mapping> list{{1, 10}, {1, 11}, {std::nullopt, 0}, {2, std::nullopt}};
+    EXPECT_EQ(GenericMappingUtility::Get(list, 1), 10);
+    EXPECT_EQ(GenericMappingUtility::Get(list, 3, -1), -1);
+    EXPECT_FALSE(GenericMappingUtility::ForValue(list, 2, {}));
+    EXPECT_TRUE(GenericMappingUtility::ForValue(list, 2, {}, false));
+    EXPECT_EQ(GenericMappingUtility::ToDictionary(list).at(1), 11);
+    EXPECT_EQ(Logged("Invalid key value at index 2"), 1);
+    EXPECT_EQ(GenericMapping(Quenvale::Ads::AdType::Banner, 1.5f).ToString(), "Banner -> 1.5");
+}
+
+TEST_F(Mappings, AToggleSwitchesOnOneKeysThings) {
+    LoadObjects(R"({"A": {}, "B": {"active": false}, "Both": {"CanvasGroup": {}}})");
+    const auto active = [] { return std::array{At("A").IsActive(), At("B").IsActive(), At("Both").IsActive()}; };
+    const std::vector<BoolStateToggleMapping> toggles{{false, {At("A"), At("Both")}}, {true, {At("B"), At("Both"), nullptr}}};
+    EXPECT_TRUE(GenericMappingUtility::SetActiveToggle(toggles, true));
+    EXPECT_EQ(active(), (std::array{false, true, true}));
+    EXPECT_TRUE(GenericMappingUtility::SetActiveToggle(toggles, false, true));
+    EXPECT_EQ(active(), (std::array{true, false, true}));
+
+    const ToggleTarget component(At("Both").Components()[0].get());
+    EXPECT_FALSE(GenericMappingUtility::SetActiveToggle(std::vector<ComplexToggleMapping<int>>{{1, {component}}}, 2));
+    EXPECT_FALSE(component.Enabled());
+}
+
+TEST(LibraryVersion, ReadsUpToThreeNumbers) {
+    const std::pair<const char*, Version> cases[] = {
+        {"1.2.3", {1, 2, 3}},   {" +4 ", {4, 0, 0}},         {"1.2.3.x", {1, 2, 3}},   {"", Version::Invalid},
+        {"1.", Version::Invalid}, {"65536", Version::Invalid}, {"1.-2", Version::Invalid}};
+    for (const auto& [text, version] : cases) EXPECT_EQ(Version::FromString(text), version) << text;
+    EXPECT_LT(Version::FromString("1.9"), Version::FromString("1.10"));
+}
