@@ -87,13 +87,14 @@ TEST_P(RewardedOffer, PaysOnceIfWatchedAndLeavesTheGamePlayable) {
     LeaveAndPlay(outcome == Outcome::Watched);
 }
 
-INSTANTIATE_TEST_SUITE_P(Services, RewardedOffer,
-                         testing::Combine(testing::Values(Offer::DoubleChest, Offer::ShorterHatch, Offer::CharacterUnlock, Offer::Crab),
-                                          testing::Values(Outcome::Watched, Outcome::ClosedEarly, Outcome::Unfilled,
-                                                          Outcome::DisplayFails, Outcome::Offline)),
-                         [](const auto& info) {
-                             return std::string(EnumName(std::get<0>(info.param))).append("_").append(EnumName(std::get<1>(info.param)));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Services, RewardedOffer,
+    testing::Combine(testing::Values(Offer::DoubleChest, Offer::ShorterHatch, Offer::CharacterUnlock, Offer::Crab),
+                     testing::Values(Outcome::Watched, Outcome::ClosedEarly, Outcome::Unfilled, Outcome::DisplayFails,
+                                     Outcome::Offline)),
+    [](const auto& info) {
+        return std::string(EnumName(std::get<0>(info.param))).append("_").append(EnumName(std::get<1>(info.param)));
+    });
 
 TEST_F(Services, StartInOrderAndAShortPlayLeavesItsEvents) {
     Launch();
@@ -105,9 +106,10 @@ TEST_F(Services, StartInOrderAndAShortPlayLeavesItsEvents) {
 
     const std::string log = Log();
     std::size_t position = 0;
-    for (const char* line : {"CALLING MaxSdk'S START!", "service is already active", "[Adjust] starting adjust", "FIREBASE ID: ",
-                             "RemoteConfig configured and ready!", "Fetching data...", "Sentry Enabled: False",
-                             "gameLoadName: AdController", "Fetch completed successfully!", "Remote data loaded and ready"}) {
+    for (const char* line :
+         {"CALLING MaxSdk'S START!", "service is already active", "[Adjust] starting adjust",
+          "FIREBASE ID: ", "RemoteConfig configured and ready!", "Fetching data...", "Sentry Enabled: False",
+          "gameLoadName: AdController", "Fetch completed successfully!", "Remote data loaded and ready"}) {
         position = log.find(line, position);
         ASSERT_NE(position, log.npos) << line;
     }
@@ -124,9 +126,10 @@ TEST_F(Services, StartInOrderAndAShortPlayLeavesItsEvents) {
             if (event["params"].contains(key)) summary += " " + event["params"].value(key, "");
         }
     }
-    EXPECT_THAT(events, testing::ElementsAre("gameLoadEvent AnalyticsController", "gameLoadEvent AdController", "adjustAttribution",
-                                             "adEvent RewardedVideo STARTED", "adEvent Interstitial STARTED",
-                                             "adEvent RewardedVideo COMPLETED", "appSessionSuspended", "appSessionClosed"));
+    EXPECT_THAT(events, testing::ElementsAre("gameLoadEvent AnalyticsController", "gameLoadEvent AdController",
+                                             "adjustAttribution", "adEvent RewardedVideo STARTED",
+                                             "adEvent Interstitial STARTED", "adEvent RewardedVideo COMPLETED",
+                                             "appSessionSuspended", "appSessionClosed"));
 }
 
 TEST_F(Services, ACrashLeavesAReportOnlyOnceTheRemoteSwitchIsActive) {
@@ -141,8 +144,9 @@ TEST_F(Services, ACrashLeavesAReportOnlyOnceTheRemoteSwitchIsActive) {
     EXPECT_EQ(reportOfACrash({"--offline"}), "");
 
     const std::string report = reportOfACrash({});
-    for (const char* line : {"release: tilvane-two-prod@2.2\n", "environment: production\n", "application_focused: TRUE\n",
-                             "application_paused: FALSE\n", "application_quitting: FALSE\n", "error: fatal signal SIGABRT\n"}) {
+    for (const char* line :
+         {"release: tilvane-two-prod@2.2\n", "environment: production\n", "application_focused: TRUE\n",
+          "application_paused: FALSE\n", "application_quitting: FALSE\n", "error: fatal signal SIGABRT\n"}) {
         EXPECT_THAT(report, HasSubstr(line));
     }
 }

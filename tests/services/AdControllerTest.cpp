@@ -1,7 +1,6 @@
-#include "services/AdController.h"
-
 #include "engine/audio/Sound.h"
 #include "engine/preferences/Preferences.h"
+#include "services/AdController.h"
 #include "services/ad_integration/AdIntegration.h"
 #include "services/ads/AdManager.h"
 #include "support/ServicesTest.h"
@@ -58,7 +57,8 @@ TEST_F(RewardedAds, AnAdThatFailsToDisplayOrIsRefusedFailsItsRequest) {
 
     // This lets the controller's own test through and stops the show that follows it.
     int tests = 0;
-    AdManager::Instance()->AddExternalTestAdUsability([&](AdType, const std::string&, bool& usable) { usable = ++tests == 1; });
+    AdManager::Instance()->AddExternalTestAdUsability(
+        [&](AdType, const std::string&, bool& usable) { usable = ++tests == 1; });
     Ask();
     EXPECT_EQ(Heard(), "failure ");
     EXPECT_EQ(Logged("Unable to play ad"), 1);

@@ -24,7 +24,8 @@ Json Query(const std::string& folder, const char* sql, const std::string& key, c
     sqlite3* opened = nullptr;
     sqlite3_open((folder + "/preferences.db").c_str(), &opened);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
-    sqlite3_exec(opened, "PRAGMA synchronous = OFF; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)", nullptr, nullptr, nullptr);
+    sqlite3_exec(opened, "PRAGMA synchronous = OFF; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)",
+                 nullptr, nullptr, nullptr);
 
     sqlite3_stmt* prepared = nullptr;
     sqlite3_prepare_v2(opened, sql, -1, &prepared, nullptr);
@@ -32,7 +33,8 @@ Json Query(const std::string& folder, const char* sql, const std::string& key, c
     sqlite3_bind_text(prepared, 1, key.c_str(), -1, SQLITE_STATIC);
     if (value.is_number_integer()) sqlite3_bind_int64(prepared, 2, value.get<std::int64_t>());
     if (value.is_number_float()) sqlite3_bind_double(prepared, 2, value.get<double>());
-    if (value.is_string()) sqlite3_bind_text(prepared, 2, value.get_ref<const std::string&>().c_str(), -1, SQLITE_STATIC);
+    if (value.is_string())
+        sqlite3_bind_text(prepared, 2, value.get_ref<const std::string&>().c_str(), -1, SQLITE_STATIC);
 
     const int result = sqlite3_step(prepared);
     if (result == SQLITE_DONE) return nullptr;
@@ -46,8 +48,10 @@ Json Query(const std::string& folder, const char* sql, const std::string& key, c
 }
 
 std::string ClockText(double secondsPassed) {
-    const CalendarTime time = (*DateTime::FromCalendar({2026, 1, 31, 12}) + TimeSpan::FromSeconds(secondsPassed)).ToCalendar();
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute, time.second);
+    const CalendarTime time =
+        (*DateTime::FromCalendar({2026, 1, 31, 12}) + TimeSpan::FromSeconds(secondsPassed)).ToCalendar();
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute,
+                       time.second);
 }
 
 bool Holds(const Json& list, const std::string& text) {
@@ -64,7 +68,8 @@ Journey::~Journey() {
     }
     if (!HasFailure()) return;
     const std::string log = Log();
-    std::printf("The end of the game's log:\n%s\n", log.substr(log.size() - std::min<std::size_t>(log.size(), 6000)).c_str());
+    std::printf("The end of the game's log:\n%s\n",
+                log.substr(log.size() - std::min<std::size_t>(log.size(), 6000)).c_str());
 }
 
 void Journey::Store(const std::string& key, const Json& value) {
@@ -81,7 +86,8 @@ void Journey::StoreFinishedTutorial() {
 
 void Journey::Launch(std::vector<std::string> options) {
     if (IsRunning()) throw Error("The game is running already");
-    if (std::ranges::count(options, "--clock") == 0) options.insert(options.end(), {"--clock", ClockText(std::ceil(secondsPassed))});
+    if (std::ranges::count(options, "--clock") == 0)
+        options.insert(options.end(), {"--clock", ClockText(std::ceil(secondsPassed))});
     options.insert(options.begin(), {Desktop::ProgramFolder() + "/playtest", "--data-dir", dataFolder.Path()});
     std::vector<char*> arguments;
     for (std::string& option : options) arguments.push_back(option.data());
@@ -96,7 +102,8 @@ void Journey::Launch(std::vector<std::string> options) {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (logFolder.Path() + "/log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (logFolder.Path() + "/log").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
     const int failure = posix_spawn(&process, arguments[0], &actions, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(input[0]);
@@ -112,9 +119,9 @@ void Journey::Quit() {
     Send("quit");
 }
 
-void Journey::Kill() {
+void Journey::Kill(int signal) {
     if (!IsRunning()) return;
-    kill(process, SIGKILL);
+    kill(process, signal);
     Reap();
 }
 
@@ -187,7 +194,8 @@ void Journey::Tap(const std::string& callOrPath, float settleSeconds) {
     Json button;
     StepUntil("the control " + callOrPath, [&](const Json& state) {
         const Json earlier = std::exchange(button, FindButton(state, callOrPath));
-        return !button.is_null() && !earlier.is_null() && (Centre(button["rect"]) - Centre(earlier["rect"])).Length() < 12;
+        return !button.is_null() && !earlier.is_null() &&
+               (Centre(button["rect"]) - Centre(earlier["rect"])).Length() < 12;
     });
     TapAt(Centre(button["rect"]));
     if (IsRunning()) StepSeconds(settleSeconds);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -37,7 +38,7 @@ public:
 
     /// Checks that no error escaped, then quits cleanly.
     void Quit();
-    void Kill();
+    void Kill(int signal = SIGKILL);
     bool IsRunning() const { return process != 0; }
 
     /// One command, and its answer.

@@ -14,7 +14,8 @@ bool IsWhole(const std::string& request) {
     if (headersEnd == request.npos) return false;
     constexpr std::string_view kLength = "content-length:";
     const std::size_t length = Strings::ToLower(request).find(kLength);
-    return length > headersEnd || request.size() >= headersEnd + 4 + std::stoul(request.substr(length + kLength.size()));
+    return length > headersEnd ||
+           request.size() >= headersEnd + 4 + std::stoul(request.substr(length + kLength.size()));
 }
 
 }  // namespace
@@ -31,7 +32,8 @@ LoopbackServer::LoopbackServer(std::string reply) : reply(std::move(reply)), lis
     }
     port = ntohs(address.sin_port);
     thread = std::thread([this] {
-        for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;) Serve(connections.emplace_back(connection));
+        for (int connection; (connection = accept(listener, nullptr, nullptr)) >= 0;)
+            Serve(connections.emplace_back(connection));
     });
 }
 

@@ -19,7 +19,8 @@ protected:
     /// `changes` are members that replace those of the services' scene file.
     void Load(const std::string& changes = "{}") {
         LoadObjects(R"({"Camera": {"Camera": {}}, "Canvas": {"Canvas": {"camera": "../Camera"}},
-                        "Services": {"extends": "scene/Services", "children": )" + changes + "}}");
+                        "Services": {"extends": "scene/Services", "children": )" +
+                    changes + "}}");
     }
 
     void Start() {

@@ -1,7 +1,6 @@
-#include "core/Quenvale/Events/EventManager.h"
-
 #include <gtest/gtest.h>
 
+#include "core/Quenvale/Events/EventManager.h"
 #include "core/Quenvale/Utility/Errors.h"
 
 using namespace Quenvale::Events;
@@ -13,7 +12,8 @@ struct Ping {};
 struct EventHub : testing::Test {
     EventHub() { EventManager::Init(); }
 
-    Listener<Sender, Ping> Noting(char letter, std::function<void()> then = [] {}) {
+    Listener<Sender, Ping> Noting(
+        char letter, std::function<void()> then = [] {}) {
         return [=, this](Sender, Ping) {
             heard += letter;
             then();

@@ -15,7 +15,8 @@ struct GenericPool : EngineTest {
 
     std::string heard;
     int made = 0;
-    Quenvale::Objects::ObjectPool<int> pool{[this] { return std::make_shared<int>(made++); }, Noting('+'), Noting('-'), Noting('x'), 3};
+    Quenvale::Objects::ObjectPool<int> pool{[this] { return std::make_shared<int>(made++); }, Noting('+'), Noting('-'),
+                                            Noting('x'), 3};
 };
 
 using Mappings = EngineTest;
@@ -79,7 +80,8 @@ TEST_F(Mappings, LookupsTakeTheFirstEntryAndDictionariesTheLast) {
 TEST_F(Mappings, AToggleSwitchesOnOneKeysThings) {
     LoadObjects(R"({"A": {}, "B": {"active": false}, "Both": {"CanvasGroup": {}}})");
     const auto active = [] { return std::array{At("A").IsActive(), At("B").IsActive(), At("Both").IsActive()}; };
-    const std::vector<BoolStateToggleMapping> toggles{{false, {At("A"), At("Both")}}, {true, {At("B"), At("Both"), nullptr}}};
+    const std::vector<BoolStateToggleMapping> toggles{{false, {At("A"), At("Both")}},
+                                                      {true, {At("B"), At("Both"), nullptr}}};
     EXPECT_TRUE(GenericMappingUtility::SetActiveToggle(toggles, true));
     EXPECT_EQ(active(), (std::array{false, true, true}));
     EXPECT_TRUE(GenericMappingUtility::SetActiveToggle(toggles, false, true));
@@ -92,7 +94,7 @@ TEST_F(Mappings, AToggleSwitchesOnOneKeysThings) {
 
 TEST(LibraryVersion, ReadsUpToThreeNumbers) {
     const std::pair<const char*, Version> cases[] = {
-        {"1.2.3", {1, 2, 3}},   {" +4 ", {4, 0, 0}},         {"1.2.3.x", {1, 2, 3}},   {"", Version::Invalid},
+        {"1.2.3", {1, 2, 3}},     {" +4 ", {4, 0, 0}},         {"1.2.3.x", {1, 2, 3}},    {"", Version::Invalid},
         {"1.", Version::Invalid}, {"65536", Version::Invalid}, {"1.-2", Version::Invalid}};
     for (const auto& [text, version] : cases) EXPECT_EQ(Version::FromString(text), version) << text;
     EXPECT_LT(Version::FromString("1.9"), Version::FromString("1.10"));

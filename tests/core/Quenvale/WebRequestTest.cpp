@@ -66,7 +66,8 @@ TEST_F(WebRequest, AFailureFailsTheResultFormAndGivesTheTaskFormADefault) {
     EXPECT_EQ(Await(AsyncWebRequest::UpdateFileAsync<Catch>(missing, {})).fish, 0);
     EXPECT_EQ(Logged("Web request error"), 3);
     EXPECT_EQ(Logged("notarealkey"), 0);
-    EXPECT_THROW(AsyncWebRequest::SendRequestAsync<Catch>(AsyncWebRequest::ServerRequestType{3}, url).Result(), ArgumentError);
+    EXPECT_THROW(AsyncWebRequest::SendRequestAsync<Catch>(AsyncWebRequest::ServerRequestType{3}, url).Result(),
+                 ArgumentError);
 }
 
 TEST_F(WebRequest, EveryRequestHasTheTimeoutAndOneThatCannotBeSentFailsAtOnce) {

@@ -1,5 +1,4 @@
 #include "platform/net/CurlHttpClient.h"
-
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 

@@ -1,5 +1,3 @@
-#include "platform/services/LocalServices.h"
-
 #include <gmock/gmock.h>
 
 #include <thread>
@@ -10,6 +8,7 @@
 #include "engine/services/Attribution.h"
 #include "engine/services/CrashReporter.h"
 #include "platform/services/EventFile.h"
+#include "platform/services/LocalServices.h"
 #include "support/EngineTest.h"
 
 using testing::HasSubstr;
@@ -30,7 +29,8 @@ TEST_F(LocalServices, TheEventFileHoldsALineAnEventAndRotatesWhenFull) {
     file.Append("plain", {});
 
     EXPECT_EQ(dataFolder.Read("analytics.1.jsonl").size(), full.size());
-    EXPECT_EQ(dataFolder.Read("analytics.jsonl"), R"({"name":"a\"b","params":{"text":"1\n2","float":0.1,"none":null,"whole":3}}
+    EXPECT_EQ(dataFolder.Read("analytics.jsonl"),
+              R"({"name":"a\"b","params":{"text":"1\n2","float":0.1,"none":null,"whole":3}}
 {"name":"plain","params":{}}
 )");
 }

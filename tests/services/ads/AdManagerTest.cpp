@@ -1,6 +1,5 @@
-#include "services/ads/AdManager.h"
-
 #include "engine/time/WallClock.h"
+#include "services/ads/AdManager.h"
 #include "services/ads/AdsOverrides.h"
 #include "services/ads/NoAdsService.h"
 #include "support/ServicesTest.h"

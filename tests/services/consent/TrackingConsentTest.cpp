@@ -1,6 +1,5 @@
-#include "services/consent/TrackingConsent.h"
-
 #include "engine/preferences/Preferences.h"
+#include "services/consent/TrackingConsent.h"
 #include "support/GameTest.h"
 
 using namespace Quenvale::Privacy;

@@ -187,7 +187,8 @@ TEST_F(Profiles, ANameCannotLeadOutOfTheFolder) {
     for (const std::string name : {"../out", "a\\b", "/tmp/out", ".."}) {
         log.clear();
         manager.SetDataFileName(name);
-        EXPECT_FALSE(many.GetProfile(name) || many.HasProfileData(name) || manager.GetProfile() || manager.DeleteProfileData());
+        EXPECT_FALSE(many.GetProfile(name) || many.HasProfileData(name) || manager.GetProfile() ||
+                     manager.DeleteProfileData());
         EXPECT_EQ(Logged("could lead out of the save folder"), 4) << name;
     }
 }
