@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+
+#include "core/Quenvale/Events/EventManager.h"
+#include "engine/base/Error.h"
+#include "engine/preferences/Preferences.h"
+#include "run/flow/GameController.h"
+#include "run/player/Player.h"
+#include "services/events/GameEvents.h"
+#include "state/Inventory.h"
+#include "support/GameTest.h"
+#include "ui/menus/MainMenu.h"
+#include "ui/panels/PanelManager.h"
+#include "ui/popups/PopupWindowUI.h"
+#include "ui/tutorial/UI_FTUEScreen.h"
+
+namespace {
+
+class TutorialTest : public GameTest {
+protected:
+    static FTUEManager& Tutorial() { return *FTUEManager::instance; }
+    static PopupWindowUI& Popups() { return *PopupWindowUI::instance; }
+    static std::string Current() { return Tutorial().CurrentScreen() ? Tutorial().CurrentScreen()->ScreenKey() : ""; }
+
+    void PlayToTheSteeringHint() {
+        LaunchWithTutorial();
+        Scene::FindFirst<MainMenu>()->StartGame();
+        StepSeconds(2);
+        ASSERT_EQ(Current(), "FTUE_Run_Steer");
+    }
+
+    void PlayIntoTheFirstRun() {
+        PlayToTheSteeringHint();
+        StepSeconds(4);
+        ASSERT_EQ(GameController::CurrentState(), GameStates::Game);
+    }
+
+    void DieUnderAnotherPopup(int& otherAnswers) {
+        Player::instance->Die();
+        Popups().PopupOrQueue({.confirmCallback = [&] { ++otherAnswers; }});
+        Step(2);
+        ASSERT_EQ(Current(), FTUEScreens::kEggsperience);
+    }
+
+    void ExpectTheTutorialsResults() {
+        StepSeconds(1);
+        EXPECT_TRUE(PanelManager::Instance->IsScreenEnabled(PanelID::EOR));
+        EXPECT_EQ(Inventory::Currencies.Get(CurrencyTypes::CurrentScore), 500);
+        EXPECT_EQ(Current(), FTUEScreens::kEggReady);
+    }
+};
+
+TEST_F(TutorialTest, ItsPopupKeepsItsCallbackBehindAnotherPopup) {
+    PlayIntoTheFirstRun();
+    int otherAnswers = 0;
+    DieUnderAnotherPopup(otherAnswers);
+    Popups().PopupConfirmed();
+    StepSeconds(0.5f);
+    EXPECT_EQ(otherAnswers, 1);
+    EXPECT_EQ(Popups().CurrentLayout(), PopupIDs::FTUE);
+    EXPECT_FALSE(PanelManager::Instance->IsScreenEnabled(PanelID::EOR));
+
+    Tutorial().CompleteFTUEScreenIfNecessary();
+    ExpectTheTutorialsResults();
+}
+
+TEST_F(TutorialTest, CompletingAScreenAnswersOnlyItsOwnPopup) {
+    PlayIntoTheFirstRun();
+    int otherAnswers = 0;
+    DieUnderAnotherPopup(otherAnswers);
+    Tutorial().CompleteFTUEScreenIfNecessary();
+    ExpectTheTutorialsResults();
+    EXPECT_EQ(otherAnswers, 0);
+
+    Popups().PopupConfirmed();
+    EXPECT_EQ(Popups().CurrentLayout(), std::nullopt);
+}
+
+TEST_F(TutorialTest, AScreenShownWhileTheLayerClosesStaysUp) {
+    LaunchWithTutorial();
+    Tutorial().CompleteFTUEScreenIfNecessary();
+    Step(2);
+    Tutorial().ShowScreenIfNecessary("FTUE_Tank_OpenTank");
+    StepSeconds(1);
+    EXPECT_TRUE(Tutorial().CurrentScreen()->IsActiveAndEnabled());
+
+    EXPECT_FALSE(Tutorial().ShowScreenIfNecessary("FTUE_Run_TapToPlay"));
+    EXPECT_THROW(Tutorial().ShowScreenIfNecessary("Nonsense"), Error);
+    EXPECT_EQ(Current(), "FTUE_Tank_OpenTank");
+}
+
+TEST_F(TutorialTest, SkippingGivesTheRunBackAndReportsEachScreenOnce) {
+    std::map<std::string, int> reports;
+    PlayToTheSteeringHint();
+    Quenvale::Events::EventManager::Listen<FTUEEvent>(
+        [&](const void*, const FTUEEvent& event) { ++reports[event.FTUEID]; });
+
+    Tutorial().SkipAll();
+    Tutorial().SkipAll();
+    EXPECT_EQ(GameController::CurrentState(), GameStates::Game);
+    EXPECT_TRUE(Tutorial().IsFTUECompleted() && !Tutorial().IsScreenBeingShown());
+    EXPECT_EQ(reports.size(), 18u) << "all but the first, which was reported before";
+    EXPECT_THAT(reports, testing::Each(testing::Pair(testing::_, 1)));
+}
+
+TEST_F(TutorialTest, ProgressCanBeMovedOnAndForgotten) {
+    LaunchWithTutorial();
+    Tutorial().CompleteAllScreensTo("FTUE_HatchEgg_ClaimEgg");
+    EXPECT_EQ(Preferences::GetInt("FTUE_Finished_FTUE_HatchEgg_EggReady"), 1);
+    Tutorial().ShowAppropriateChapter();
+    EXPECT_EQ(Current(), "FTUE_HatchEgg_ClaimEgg");
+
+    Tutorial().ResetAll();
+    EXPECT_FALSE(Tutorial().HasScreenAlreadyBeenShown(FTUEScreens::kEggReady));
+    EXPECT_TRUE(Preferences::HasKey("FTUE_BOOKMARK_FTUE_Run_TapToPlay"));
+}
+
+}  // namespace
