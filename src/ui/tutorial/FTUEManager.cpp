@@ -104,7 +104,9 @@ UI_FTUEScreen* FTUEManager::FindScreen(std::string_view screenKey) const {
 bool FTUEManager::ShowScreenIfNecessary(std::string_view screenKey) {
     UI_FTUEScreen* wanted = FindScreen(screenKey);
     if (!wanted) throw Error("No screen found with name {}", screenKey);
-    if (HasScreenAlreadyBeenShown(screenKey)) return false;
+
+    // Nothing could complete a screen that was added after this player finished.
+    if (HasScreenAlreadyBeenShown(screenKey) || IsFTUECompleted()) return false;
 
     currentScreen = wanted;
     for (const auto& screen : allScreens) screen->Owner().SetActive(screen == currentScreen);
