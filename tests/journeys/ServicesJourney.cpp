@@ -47,7 +47,7 @@ protected:
         if (offer == Offer::CharacterUnlock) return Stored("adsWatchedFor_Dragon").get<int>();
         if (offer != Offer::ShorterHatch) return Amount("Coins") / (offer == Offer::Crab ? 50.0 : 40.0);
         const std::string tank = Stored("fishTankSave");
-        return tank.find(" 5:00:00 PM") != tank.npos ? 0 : (tank.find(" 4:30:00 PM") != tank.npos ? 1 : -1);
+        return tank.find(" 1:00:00 PM") != tank.npos ? 0 : (tank.find(" 12:30:00 PM") != tank.npos ? 1 : -1);
     }
 
     /// Back to the main menu and into a run.
@@ -55,7 +55,7 @@ protected:
         EXPECT_EQ(State()["popup"], offer == Offer::DoubleChest && !paid ? Json("DoubleChestCoins") : Json());
         if (!State()["popup"].is_null()) Tap("TreasureChestNotifier.Collect");
         if (offer == Offer::ShorterHatch) Tap("HatchScreen/Back");
-        Tap("Bar/Home");
+        if (FindButton(State(), "MainMenu.StartGame").is_null()) Tap("Bar/Home");
         Tap("MainMenu.StartGame");
         AwaitScreen("Game");
     }
@@ -68,7 +68,7 @@ protected:
 
 TEST_P(RewardedOffer, PaysOnceIfWatchedAndLeavesTheGamePlayable) {
     Store("adsWatchedFor_Dragon", 0);
-    Store("fishTankSave", R"(0;{"unlockTimeStr":"1/31/2026 5:00:00 PM","eggRarity":0,"ID":0};)");
+    Store("fishTankSave", R"(0;{"unlockTimeStr":"1/31/2026 1:00:00 PM","eggRarity":2,"ID":0};)");
     Launch(outcome == Outcome::Offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{});
     if (outcome == Outcome::Unfilled) Send("ads nofill");
     if (outcome == Outcome::DisplayFails) Send("ads displayfail");

@@ -15,6 +15,8 @@ namespace {
 
 /// In pixels.
 constexpr float kFontSize = 15;
+constexpr float kPadding = 4;
+
 constexpr float kShortestFrame = 0.001f;
 
 ImVec2 ToImGui(Vec2 vector) {
@@ -107,11 +109,13 @@ void ImGuiOverlay::Place(const Rect& rect) {
 
 void ImGuiOverlay::Text(const Rect& rect, std::string_view text) {
     OpenFrame();
-    // A shadow keeps it legible over any scene.
-    for (const auto& [offset, color] : {std::pair(1.0f, IM_COL32_BLACK), std::pair(0.0f, IM_COL32_WHITE)}) {
-        ImGui::GetForegroundDrawList()->AddText(nullptr, 0, {rect.x + offset, rect.y + offset}, color, text.data(),
-                                                text.data() + text.size(), rect.width);
-    }
+    const char* end = text.data() + text.size();
+    const ImVec2 size = ImGui::CalcTextSize(text.data(), end, false, rect.width);
+    ImDrawList& list = *ImGui::GetForegroundDrawList();
+    // A dark plate keeps it legible over any scene.
+    list.AddRectFilled({rect.x - kPadding, rect.y - kPadding}, {rect.x + size.x + kPadding, rect.y + size.y + kPadding},
+                       IM_COL32(0, 0, 0, 170));
+    list.AddText(nullptr, 0, ToImGui(rect.Min()), IM_COL32_WHITE, text.data(), end, rect.width);
 }
 
 void ImGuiOverlay::Box(const Rect& rect, const Style& style) {
@@ -125,7 +129,7 @@ void ImGuiOverlay::TextField(const Rect& rect, std::string_view text, const Styl
     std::string shown(text);
     ImGui::PushID(controlsInFrame);
     ImGui::PushStyleColor(ImGuiCol_Text, ToImGui(style.text));
-    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {4, (rect.height - kFontSize) / 2});
+    ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {kPadding, (rect.height - kFontSize) / 2});
     ImGui::SetNextItemWidth(rect.width);
     ImGui::InputText("##field", shown.data(), shown.size() + 1, ImGuiInputTextFlags_ReadOnly);
     ImGui::PopStyleVar();

@@ -38,6 +38,8 @@ void AnalyticsManager::Describe(TypeInfo<AnalyticsManager>& type) {
 
 bool AnalyticsManager::Initialise() {
     if (std::exchange(initilised, true)) return true;
+    // The game launches in focus without being told so.
+    SetCrashMetadata(kFocusedKey, true);
     SetCrashMetadata(kPausedKey, false);
     SetCrashMetadata(kQuittingKey, false);
     timeOfSessionOpened = 0;
