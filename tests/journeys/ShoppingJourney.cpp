@@ -113,10 +113,10 @@ TEST_F(ShoppingJourney, FoodIsSoldUpToTheCapAtItsShareOfThePrice) {
     Launch();
     Tap("Bar/Shop");
     Tap("SmallFood");
-    EXPECT_EQ(Text("Window/Message"), "Purchased 10 FISH FOOD");
+    EXPECT_EQ(Text("/Message"), "Purchased 10 FISH FOOD");
     Tap("PopupWindowUI.PopupConfirmed");
     Tap("SmallFood");
-    EXPECT_EQ(Text("Window/Message"), "You already have 500/500 FISH FOOD");
+    EXPECT_EQ(Text("/Message"), "You already have 500/500 FISH FOOD");
     EXPECT_EQ(Amount("Coins"), 100'000 - 12);
     Quit();
 }
@@ -144,7 +144,7 @@ TEST_F(ShoppingJourney, AFishFedToItsLastLevelEarnsMoreAndStarvesSlower) {
         }
     }
     EXPECT_THAT(abilities, testing::ElementsAre("Speed Boost", "Health Boost", "EggXP Boost"));
-    EXPECT_EQ(Text("MaxLevel"), "MAX LEVEL");
+    EXPECT_EQ(Text("MaxLevel/Text"), "MAX LEVEL");
     EXPECT_FALSE(CanTap("CharacterSelect.Feed"));
     Tap("Bar/Tank");
     EXPECT_EQ(Text("Rate/Text"), "7");

@@ -4,11 +4,9 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
 #include "fishtank/shop/Spend.h"
-#include "ui/localisation/LocManager.h"
 #include "ui/popups/PopupWindowUI.h"
 
 void FishFoodPurchase::Describe(TypeInfo<FishFoodPurchase>& type) {
@@ -21,11 +19,10 @@ void FishFoodPurchase::Describe(TypeInfo<FishFoodPurchase>& type) {
 
 namespace {
 
-/// Part of a pack can be any amount, so the phrase is translated before the amount takes the place of its "{0}".
-void Tell(std::string title, std::string_view phrase, int amount) {
-    const std::string translated = LocManager::Instance->Get(LocManager::Categories::Menu, phrase);
+void Tell(std::string title, std::string message, int amount) {
     PopupWindowUI::instance->PopupOrQueue({.title = std::move(title),
-                                           .message = Strings::Replace(translated, "{0}", std::to_string(amount)),
+                                           .message = std::move(message),
+                                           .messageArgument = std::to_string(amount),
                                            .confirmButtonText = "Okay!",
                                            .popupId = PopupIDs::SingleOption});
 }

@@ -1,6 +1,7 @@
 #include "ui/localisation/UILocTextLabel.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
 
@@ -25,8 +26,9 @@ void UILocTextLabel::OnStart() {
     RefreshText();
 }
 
-void UILocTextLabel::SetNewText(std::string_view text) {
+void UILocTextLabel::SetNewText(std::string_view text, std::string_view argument) {
     englishText = text;
+    textArgument = argument;
     RefreshText();
 }
 
@@ -41,6 +43,7 @@ void UILocTextLabel::RefreshText() {
     }
 
     manager.SetText(*LabelText, Category, englishText, originalFont);
+    if (!textArgument.empty()) LabelText->SetText(Strings::Replace(LabelText->Text(), "{0}", textArgument));
     if (LabelText->Text().empty()) LabelText->SetText("[MISSING!]");
     for (std::size_t i = 0; i < sizingLanguages.size(); ++i) {
         if (sizingLanguages[i] != manager.CurrentLanguage()) continue;

@@ -11,7 +11,8 @@ class UILocTextLabel : public UILabelBase {
 public:
     static void Describe(TypeInfo<UILocTextLabel>& type);
 
-    void SetNewText(std::string_view text);
+    /// `argument` takes the place of any "{0}" in the translation.
+    void SetNewText(std::string_view text, std::string_view argument = {});
 
     /// A phrase without a row logs a warning, leaves the label alone and switches this component off.
     void RefreshText();
@@ -24,6 +25,7 @@ private:
 
     /// The label's own text when empty.
     std::string englishText;
+    std::string textArgument;
 
     /// This label's own factors on the font size, applied after the manager's.
     std::vector<LocManager::Languages> sizingLanguages;

@@ -22,6 +22,8 @@ public:
         std::string title{};
         const Sprite* imageSprite = nullptr;
         std::string message{};
+        /// Takes the place of "{0}" in the translated message.
+        std::string messageArgument{};
         std::string confirmButtonText{};
         PopupIDs popupId = PopupIDs::Default;
 
