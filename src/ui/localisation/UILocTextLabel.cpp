@@ -11,7 +11,7 @@ void UILocTextLabel::Describe(TypeInfo<UILocTextLabel>& type) {
     type.Field("sizingLanguages", &UILocTextLabel::sizingLanguages);
     type.Field("sizePercentages", &UILocTextLabel::sizePercentages);
 
-    type.Method("SetNewText", &UILocTextLabel::SetNewText);
+    type.Method("SetNewText", [](UILocTextLabel& self, std::string_view text) { self.SetNewText(text); });
 }
 
 void UILocTextLabel::OnWake() {
