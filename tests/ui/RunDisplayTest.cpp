@@ -82,16 +82,16 @@ TEST_F(RunDisplayTest, TheGaugeEasesToTheHealthAndTheBarGainsALevelAFrame) {
     Launch();
     PanelManager::Instance->EnableScreen(PanelID::Game);
     StepSeconds(1);
-    const Image& ring = Shown("Game/Gauge/Dial/Ring").Require<Image>();
+    const Image& ring = Shown("Game/SafeArea/Gauge/Dial/Ring").Require<Image>();
     Player::instance->SetHealth(Player::instance->MaxHealth() * 0.25f);
     Step();
     EXPECT_GT(ring.FillAmount(), 0.4f);
     StepSeconds(1);
     EXPECT_NEAR(ring.FillAmount(), 0.25f, 0.01f);
-    EXPECT_NEAR(Shown("Game/Gauge/Dial/Hand").LocalAngles().z, 65, 1);
+    EXPECT_NEAR(Shown("Game/SafeArea/Gauge/Dial/Hand").LocalAngles().z, 65, 1);
 
     // Past the end of the experience curve the divisor is 0.
-    const Image& bar = Shown("Game/Gauge/Experience").Require<Image>();
+    const Image& bar = Shown("Game/SafeArea/Gauge/Experience").Require<Image>();
     HUD::instance->addXP(100'000'000);
     Step(Player::instance->GetLevelCap());
     EXPECT_EQ(bar.FillAmount(), 1);

@@ -1,5 +1,6 @@
 #include "run/intro/IntroSequence.h"
 
+#include "core/utility/TeskUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
@@ -48,6 +49,7 @@ void IntroSequence::Init() {
     spawnedObj = Scene::Copy(*art.GetLevel(0).meshParent, {playerArtLocator.Get()});
     spawnedObj->SetLocalPosition({});
     spawnedObj->SetLocalScale(Vec3::All(1));
+    TeskUtils::ChangeLayersRecursively(*spawnedObj, playerArtLocator->OwnLayer());
 
     Owner().SetActive(true);
     Player::instance->Owner().SetActive(false);

@@ -1,5 +1,7 @@
 #include "ui/tutorial/FTUEManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/Quenvale/Events/EventManager.h"
@@ -173,7 +175,11 @@ UI_FTUEScreen* FTUEManager::LastScreenShown() const {
 // Progress
 
 bool FTUEManager::HasScreenAlreadyBeenShown(std::string_view screenKey) const {
-    return SaveHandler::GetInt(ShownKey(screenKey)) == 1;
+    // The chest asks every frame, so the key is put together on the stack.
+    fmt::memory_buffer key;
+    key.append(PreferenceKey);
+    key.append(screenKey);
+    return SaveHandler::GetInt({key.data(), key.size()}) == 1;
 }
 
 bool FTUEManager::IsFTUECompleted() const {
