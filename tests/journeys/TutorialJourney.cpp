@@ -45,7 +45,6 @@ protected:
         StepSeconds(1);
         const Json state = State();
         EXPECT_EQ(seen.size(), kScreenCount);
-        EXPECT_EQ(state["gameState"], "Menu");
         EXPECT_EQ(state["tutorial"], nullptr);
         EXPECT_FALSE(IsOn("FTUE"));
 
@@ -53,10 +52,12 @@ protected:
         EXPECT_EQ(std::ranges::count(Stored("unlockedCharacters").get<std::string>(), ';'), 2);
         EXPECT_EQ(std::ranges::count(Stored("fishTankSave").get<std::string>(), '{'), 0);
         EXPECT_EQ(Amount("EggEXP"), 0);
+        EXPECT_GE(Amount("Coins"), 100);
         EXPECT_LT(Amount("Coins"), 200);
         EXPECT_LT(Amount("FishFood"), 100);
 
-        Tap("MainMenu.StartGame");
+        // After a relaunch the last screen points at the main menu's own button, which starts the run itself.
+        if (state["gameState"] == "Menu") Tap("MainMenu.StartGame");
         AwaitScreen("Game");
         Tap("HUD.Pause");
         Tap("PauseMenu.Exit");
@@ -78,6 +79,7 @@ TEST_F(TutorialJourney, LeadsANewPlayerWhoCanReachNothingElse) {
         StepSeconds(1);
         EXPECT_EQ(State()["screens"], before["screens"]) << before["tutorial"];
     });
+    EXPECT_EQ(State()["gameState"], "Menu");
     ExpectEachGiftOnceAndAPlayableGame();
 }
 
@@ -120,7 +122,8 @@ TEST_F(TutorialJourney, TheFirstRunCannotBeLeftFromThePauseScreen) {
     EXPECT_EQ(FindButton(State(), "PauseMenu.Exit"), nullptr);
 
     Tap("PauseMenu.Resume");
-    StepUntil("the lesson on eggs", [](const Json& state) { return state["popup"] == "FTUE"; }, 120);
+    StepUntil(
+        "the lesson on eggs", [](const Json& state) { return state["popup"] == "FTUE"; }, 120);
     Quit();
 }
 

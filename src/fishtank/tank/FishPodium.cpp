@@ -69,6 +69,9 @@ void FishPodium::OnClick(CameraPositions position) {
 
     if (FTUEManager::instance->CompleteFTUEScreenIfNecessary()) {
         const DateTime now = TimeValidator::Instance().GetRealTime();
-        if (auto* fish = tank.GetTankFish(0)) fish->ForceLastCollectionTime(now - TimeSpan::FromMinutes(kGiftMinutes));
+        if (auto* fish = tank.GetTankFish(0)) {
+            fish->ForceLastCollectionTime(now - TimeSpan::FromMinutes(kGiftMinutes));
+            fish->SaveFishState();
+        }
     }
 }
