@@ -59,11 +59,12 @@ protected:
         }
     }
 
-    /// The share of its health that the fish loses in the first quiet second of a run.
+    /// The share of its health that the fish loses in half a second, idle at the start of a run.
     double HungerInARun() {
         Tap("MainMenu.StartGame");
         AwaitScreen("Game");
-        const double before = State()["player"]["health"];
+        const auto hungry = [](const Json& state) { return state["player"]["health"] < 0.5; };
+        const double before = StepUntil("hunger sets in", hungry)["player"]["health"];
         Step(30);
         return before - State()["player"]["health"].get<double>();
     }
