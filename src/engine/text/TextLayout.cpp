@@ -13,8 +13,8 @@ constexpr float kLineHeight = 1.2f;
 constexpr float kTallLineHeight = 1.42f;
 /// How far the baseline lies below the middle of a line, so that capitals look centred.
 constexpr float kBaselineDrop = 0.38f;
+constexpr float kBalanceTolerance = 0.25f;
 
-constexpr size_t kUsualGlyphCount = 16;
 constexpr float kUnlimited = std::numeric_limits<float>::max();
 
 struct Line {
@@ -48,6 +48,19 @@ public:
         float widest = 0;
         for (const Line& line : lines) widest = std::max(widest, Width(line.start, line.end));
         return widest;
+    }
+
+    /// Breaks the text again into as many lines, as even as they can be, so that no word is left alone on the last.
+    void Balance(float widest) {
+        const size_t count = lines.size();
+        if (count == paragraphs.size()) return;
+        float tooNarrow = 0;
+        while (widest - tooNarrow > kBalanceTolerance) {
+            const float trial = (widest + tooNarrow) / 2;
+            Break(trial);
+            (lines.size() == count ? widest : tooNarrow) = trial;
+        }
+        Break(widest);
     }
 
     std::span<const Line> Lines() const { return lines; }
@@ -118,17 +131,20 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, float width,
     const float lineHeight = (measure.HasTallScript() ? kTallLineHeight : kLineHeight) * style.lineSpacing;
 
     float em = 0;
+    float widest = 0;
     float blockHeight = 0;
     for (size = std::max(style.size, 1);; --size) {
         em = static_cast<float>(size);
         outline = style.outline * em / static_cast<float>(std::max(style.size, 1));
         const float limit = width > 0 ? (width - 2 * outline) / em : kUnlimited;
-        const float widest = measure.Break(style.wrap ? limit : kUnlimited);
+        widest = measure.Break(style.wrap ? limit : kUnlimited);
         lineCount = static_cast<int>(measure.Lines().size());
         blockHeight = em * (1 + lineHeight * static_cast<float>(lineCount - 1));
         overflows = widest > limit || (height > 0 && blockHeight > height);
         if (!overflows || size <= std::max(style.minSize, 1)) break;
     }
+
+    if (!overflows) measure.Balance(widest);
 
     glyphs.clear();
     float baseline = height - (height - blockHeight) * Share(style.verticalAlign) - em * (0.5f + kBaselineDrop);

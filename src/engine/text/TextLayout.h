@@ -39,6 +39,9 @@ public:
         float y;
     };
 
+    /// Room is kept for this many glyphs from the start, which is enough for any score.
+    static constexpr size_t kUsualGlyphCount = 16;
+
     TextLayout();
 
     /// Sets UTF-8 `text` anew; a side of 0 does not limit it. Allocates only when the text is the longest so far.

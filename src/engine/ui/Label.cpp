@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr size_t kUsualGlyphCount = 16;
-
 /// Glyphs are drawn finer than the screen, so that text stays sharp between pixels and while it pops. Steps keep a
 /// window that is being resized from drawing them all again in every frame.
 float TexelsPerUnit(float pixelsPerUnit) {
@@ -23,7 +21,9 @@ template <auto member>
 void Label::DescribeStyle(TypeInfo<Label>& type, std::string_view name) {
     type.Property(
         name, [](Label& label) { return label.style.*member; },
-        [](Label& label, std::remove_reference_t<decltype(TextStyle().*member)> value) { label.style.*member = value; });
+        [](Label& label, std::remove_reference_t<decltype(TextStyle().*member)> value) {
+            label.style.*member = value;
+        });
 }
 
 void Label::Describe(TypeInfo<Label>& type) {
@@ -42,7 +42,7 @@ void Label::Describe(TypeInfo<Label>& type) {
 
 Label::Label() {
     SetBlocksRays(false);
-    pictures.reserve(kUsualGlyphCount);
+    pictures.reserve(TextLayout::kUsualGlyphCount);
 }
 
 void Label::SetText(std::string_view value) {

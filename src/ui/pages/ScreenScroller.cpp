@@ -1,6 +1,7 @@
 #include "ui/pages/ScreenScroller.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/audio/Sound.h"
 #include "engine/input/Input.h"

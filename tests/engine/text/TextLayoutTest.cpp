@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "engine/scene/Resources.h"
@@ -56,6 +57,12 @@ TEST_F(TextSetting, WrapsBeforeItShrinksAndSaysWhenNeitherIsEnough) {
         EXPECT_EQ(layout.Size() < 30, expected.shrinks);
         EXPECT_EQ(layout.Overflows(), expected.overflows);
     }
+}
+
+TEST_F(TextSetting, LeavesNoWordAloneOnTheLastLine) {
+    const TextLayout layout = Set("fin fin fin fin", 170, 100);
+    const auto glyphs = layout.Glyphs();
+    EXPECT_EQ(std::ranges::count(glyphs, glyphs.back().y, &TextLayout::Glyph::y), 7);
 }
 
 TEST_F(TextSetting, TakesTheLetterFormsOfTheLanguage) {
