@@ -4,18 +4,11 @@
 
 #include <stdexcept>
 #include <string>
-#include <string_view>
 
 namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
-}
-
-/// Without a display the video system falls back on a driver that shows nothing.
-bool FellBackToNoDisplay() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
 }  // namespace
@@ -43,8 +36,11 @@ GlContext GlContext::OffScreen() {
 }
 
 GlContext GlContext::OnScreen(const char* title, int width, int height) {
+    // Left to itself, the video system would fall back on a driver that shows nothing.
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    }
     auto video = std::make_unique<Video>();
-    if (FellBackToNoDisplay()) throw std::runtime_error("there is no display to open a window on");
 
     constexpr int kTitleBarHeight = 48;
     SDL_Rect desktop;
