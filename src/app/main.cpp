@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/math/Random.h"
 #include "platform/Desktop.h"
+#include "platform/audio/Mixer.h"
 #include "platform/locale/SystemLocale.h"
 #include "platform/window/Window.h"
 
@@ -18,6 +19,7 @@ void Play(const LaunchSettings& settings, std::uint64_t seed) {
     Random::Seed(seed);
     Window& window = Devices::Install<Renderer>(std::make_unique<Window>("Tilvane", kWindowWidth, kWindowHeight));
     Desktop::InstallDevices();
+    if (auto mixer = Mixer::Open()) Devices::Install<MixerDevice>(std::move(mixer));
     StartGame();
     window.Run(engine);
     engine.Quit();

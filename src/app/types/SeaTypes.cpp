@@ -5,6 +5,7 @@
 #include "run/background/EnvironmentWaveSurface.h"
 #include "run/effects/PFXPool.h"
 #include "run/effects/PFXRecolour.h"
+#include "run/effects/PFXSound.h"
 #include "run/scenery/Instantiator.h"
 #include "run/scenery/LightRay.h"
 #include "run/scenery/Paralax.h"
@@ -32,7 +33,7 @@
 
 void AddSeaTypes() {
     Types::Add<BackgroundKit, BackgroundParallax, EnvironmentWaveSurface>();
-    Types::Add<PFXPool, PFXRecolour>();
+    Types::Add<PFXPool, PFXRecolour, PFXSound>();
     Types::Add<Instantiator, LightRay, Paralax, ResolutionDownscaler, RotateBackAndForth, ScrollLightRays,
                SimpleMovement>();
     Types::Add<AnimationEventRelay, AnimationStart, ChildToTransform, DrawHelper, EnableCameraDepthInForward,

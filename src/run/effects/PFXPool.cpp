@@ -4,6 +4,7 @@
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/reflect/TypeInfo.h"
 #include "run/effects/PFXRecolour.h"
+#include "run/effects/PFXSound.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ void PFXPool::Play(SceneObject& copy, const SceneObject& effect, SceneObject* pa
     if (parent) copy.SetParent(parent, Keep::World);
     auto& system = copy.Require<ParticleEmitter>();
     system.Play();
+    if (const auto* sound = copy.Find<PFXSound>()) sound->Play();
     StartRoutine(RecyclePFX(system, &pfxPools[&effect]));
 }
 
