@@ -80,6 +80,12 @@ TEST_F(TutorialJourney, LeadsANewPlayerWhoCanReachNothingElse) {
         EXPECT_EQ(State()["screens"], before["screens"]) << before["tutorial"];
     });
     EXPECT_EQ(State()["gameState"], "Menu");
+
+    const std::string log = Log();
+    for (const std::string& key : seen) {
+        const std::string report = "ftueID: " + key + "\n";
+        EXPECT_TRUE(log.find(report) != log.npos && log.find(report) == log.rfind(report)) << "one event for " << key;
+    }
     ExpectEachGiftOnceAndAPlayableGame();
 }
 

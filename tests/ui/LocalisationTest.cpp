@@ -28,10 +28,10 @@ std::string Row(const std::string& english, const std::string& french) {
 class LocalisationTest : public GameTest {
 protected:
     void LoadFixture() {
-        Resources::Override("localisation/Loc_Menu.tsv", Row("Level 1", "Premier") + " \n" + Row("LEVEL 1", "Niveau 1") +
-                                                             Row("link", "https://example.com/fr") +
-                                                             Row("picture", "ui/icon/egg"));
-        LoadObjects(R"("Words": {
+        Resources::Override("localisation/Loc_Menu.tsv",
+                            Row("Level 1", "Premier") + " \n" + Row("LEVEL 1", "Niveau 1") +
+                                Row("link", "https://example.com/fr") + Row("picture", "ui/icon/egg"));
+        LoadObjects(R"({ "Words": {
             "LocManager": { "RegularFont": "Regular", "ThaiFont": "Thai",
                             "LanguagesToUseDifferentSizes": ["French"], "LanguageSizePercentages": [1.2] },
             "LocNotifier": {},
@@ -43,7 +43,7 @@ protected:
                 "Plain": { "extends": "templates/ui/Label", "with": { "fontSize": 40 } },
                 "Picture": { "extends": "templates/ui/Icon",
                              "LocalisedImageSwitch": { "imageToSwitch": ".", "englishText": "picture" } }
-            } })");
+            } } })");
         Step();
     }
 

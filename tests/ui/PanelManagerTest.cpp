@@ -1,10 +1,9 @@
-#include "ui/panels/PanelManager.h"
-
 #include "engine/base/Error.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "support/GameTest.h"
 #include "ui/panels/Panel.h"
+#include "ui/panels/PanelManager.h"
 #include "ui/panels/ScreenCover.h"
 
 namespace {
@@ -14,7 +13,7 @@ using enum PanelID;
 class PanelManagerTest : public GameTest {
 protected:
     PanelManagerTest() {
-        LoadObjects(R"("Screens": {
+        LoadObjects(R"({ "Screens": {
             "PanelManager": { "initialPanels": ["Game", "MainMenu"], "FallbackReturnToPanel": "Shop" },
             "children": {
                 "Game": { "extends": "templates/ui/Screen", "with": { "id": "Game", "history": true } },
@@ -25,7 +24,7 @@ protected:
                 "Money": { "extends": "templates/ui/Screen", "with": { "id": "Currency" } },
                 "Nav": { "extends": "templates/ui/Screen", "with": { "id": "MainNav" },
                          "Panel": { "otherPanelsToShow": ["Currency"], "otherPanelsToDisableWithThis": ["Currency"] } }
-            } })");
+            } } })");
         StepSeconds(0.5f);
     }
 
@@ -96,9 +95,9 @@ TEST_F(PanelManagerTest, AMissingScreenChangesNothing) {
 }
 
 TEST_F(PanelManagerTest, ACoverStretchesItsClipAndCallsBackOnce) {
-    LoadObjects(R"("Cover": { "AnchoredRect": {}, "Image": {}, "ScreenCover": { "fadeAnim": ".", "colorImage": "." },
+    LoadObjects(R"({ "Cover": { "AnchoredRect": {}, "Image": {}, "ScreenCover": { "fadeAnim": ".", "colorImage": "." },
         "Animator": { "graph": { "entry": "Idle", "states": {
-            "Idle": { "length": 1 }, "FadeOn": { "length": 1, "events": [[1, "CoverFadeOnComplete"]] } } } } })");
+            "Idle": { "length": 1 }, "FadeOn": { "length": 1, "events": [[1, "CoverFadeOnComplete"]] } } } } } })");
     const Image& image = At("Cover").Require<Image>();
     EXPECT_FALSE(image.IsEnabled());
 

@@ -47,10 +47,10 @@ protected:
 
 TEST_F(RunDisplayTest, ACurrencyLabelCountsToEachChangeWhileItIsActive) {
     Set(EggEXP, 42);
-    LoadObjects(R"("Count": { "AnchoredRect": {}, "Label": {},
+    LoadObjects(R"({ "Count": { "AnchoredRect": {}, "Label": {},
         "HUDInvGeneric": { "type": "EggEXP", "scoreLerpTimer": 1, "fillBar": "Bar", "alternateCurrency": "EggEXP_Max",
                            "maxCurrencyBar": "Bar" },
-        "children": { "Bar": { "AnchoredRect": {}, "Image": {}, "CanvasGroup": { "alpha": 0 } } } })");
+        "children": { "Bar": { "AnchoredRect": {}, "Image": {}, "CanvasGroup": { "alpha": 0 } } } } })");
     SceneObject& label = At("Count");
     const Image& bar = At("Count/Bar").Require<Image>();
     EXPECT_EQ(TextOf(label), "42");
@@ -121,8 +121,8 @@ TEST_F(RunDisplayTest, ScoresAndWarningsComeBackToTheirPools) {
 }
 
 TEST_F(RunDisplayTest, FrenzyStripsLightUpFromTheFirst) {
-    LoadObjects(R"("Meter": { "FrenzyUI": { "frenzyStripContainer": "Strip" },
-        "children": { "Strip": { "AnchoredRect": {}, "Image": {}, "FrenzyStrip": { "onImage": "." } } } })");
+    LoadObjects(R"({ "Meter": { "FrenzyUI": { "frenzyStripContainer": "Strip" },
+        "children": { "Strip": { "AnchoredRect": {}, "Image": {}, "FrenzyStrip": { "onImage": "." } } } } })");
     FrenzyUI::instance->Init(3);
     FrenzyUI::instance->SetEnabledStrips(2);
     ASSERT_EQ(At("Meter").ChildCount(), 3);

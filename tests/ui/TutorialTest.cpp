@@ -63,6 +63,19 @@ TEST_F(TutorialTest, ItsPopupKeepsItsCallbackBehindAnotherPopup) {
     ExpectTheTutorialsResults();
 }
 
+TEST_F(TutorialTest, ItsPopupKeepsItsCallbackWhileTheWindowIsClosing) {
+    PlayIntoTheFirstRun();
+    Popups().PopupOrQueue(PopupIDs::Default);
+    Step();
+    Popups().PopupConfirmed();
+    Player::instance->Die();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Popups().CurrentLayout(), PopupIDs::FTUE);
+
+    Tutorial().CompleteFTUEScreenIfNecessary();
+    ExpectTheTutorialsResults();
+}
+
 TEST_F(TutorialTest, CompletingAScreenAnswersOnlyItsOwnPopup) {
     PlayIntoTheFirstRun();
     int otherAnswers = 0;
