@@ -20,10 +20,6 @@ namespace {
 /// In screen widths.
 constexpr float kArrivalDistance = 0.001f;
 
-bool IsOn(const Panel& panel) {
-    return panel.Owner().IsActive() && !panel.IsLeaving();
-}
-
 float LeftEdge(const Panel& page) {
     return page.Owner().Require<AnchoredRect>().AnchorMin().x;
 }
@@ -94,8 +90,8 @@ Routine ScreenScroller::LateStart() {
 /// Whether a run or another screen has taken the place of the pages, as each switches off the current page or the
 /// navigation bar. The pager then leaves every page as it is.
 bool ScreenScroller::IsCovered() const {
-    const Panel* bar = PanelManager::Instance->Find(PanelID::MainNav);
-    return !IsOn(Page(currentPanelIndex)) || (bar && !IsOn(*bar));
+    const PanelManager& screens = *PanelManager::Instance;
+    return !screens.IsScreenStaying(GetCurrentPanel()) || !screens.IsScreenStaying(PanelID::MainNav);
 }
 
 bool ScreenScroller::IsPressOnPages() const {
@@ -173,7 +169,7 @@ void ScreenScroller::EnableCurrentAndNeighbours() {
 void ScreenScroller::EnableOnlyRange(int first, int last) {
     for (int i = 0; i < PageCount(); ++i) {
         const bool wanted = i >= first && i <= last;
-        if (wanted == IsOn(Page(i))) continue;
+        if (wanted == PanelManager::Instance->IsScreenStaying(Page(i).Id())) continue;
         if (wanted) {
             PanelManager::Instance->EnableScreen(Page(i).Id());
         } else {

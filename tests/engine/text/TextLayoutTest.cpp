@@ -60,7 +60,7 @@ TEST_F(TextSetting, WrapsBeforeItShrinksAndSaysWhenNeitherIsEnough) {
 }
 
 TEST_F(TextSetting, LeavesNoWordAloneOnTheLastLine) {
-    const TextLayout layout = Set("fin fin fin fin", 170, 100);
+    const TextLayout layout = Set("eel eel eel eel", 180, 100);
     const auto glyphs = layout.Glyphs();
     EXPECT_EQ(std::ranges::count(glyphs, glyphs.back().y, &TextLayout::Glyph::y), 7);
 }
