@@ -99,28 +99,36 @@ private:
     std::shared_ptr<TaskDetail::State<T>> state;
 };
 
-/// The producer's end of a task. The first outcome holds and resumes whoever waits; later ones are ignored.
+/// The producer's end of a task. The first outcome holds and resumes whoever waits; later ones are ignored. When the
+/// last copy goes without an outcome, the task stays pending for good and the coroutines that wait for it are freed.
 template <class T = void>
 class TaskSource {
 public:
-    Task<T> GetTask() const { return Task<T>(state); }
+    Task<T> GetTask() const { return Task<T>(producer->state); }
 
     void SetResult(TaskDetail::Stored<T> value = {}) const {
-        if (state->status != TaskStatus::Pending) return;
-        state->value = std::move(value);
+        if (producer->state->status != TaskStatus::Pending) return;
+        producer->state->value = std::move(value);
         Settle(TaskStatus::Succeeded, nullptr);
     }
     void SetError(std::exception_ptr error) const { Settle(TaskStatus::Faulted, std::move(error)); }
     void Cancel() const { Settle(TaskStatus::Canceled, std::make_exception_ptr(TaskCanceledError())); }
 
 private:
+    struct Producer {
+        // A waiting coroutine holds the task that holds it, so nothing else would free either.
+        ~Producer() { std::exchange(state->continuations, {}); }
+
+        const std::shared_ptr<TaskDetail::State<T>> state = std::make_shared<TaskDetail::State<T>>();
+    };
+
     void Settle(TaskStatus status, std::exception_ptr error) const {
         // A continuation may drop this source.
-        const auto kept = state;
-        kept->Settle(status, std::move(error));
+        const auto kept = producer;
+        kept->state->Settle(status, std::move(error));
     }
 
-    std::shared_ptr<TaskDetail::State<T>> state = std::make_shared<TaskDetail::State<T>>();
+    std::shared_ptr<Producer> producer = std::make_shared<Producer>();
 };
 
 namespace TaskDetail {

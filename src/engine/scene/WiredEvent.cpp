@@ -4,9 +4,11 @@
 #include "engine/reflect/Codec.h"
 #include "engine/scene/ContentContext.h"
 
-void WiredEvent::Raise() const {
+void WiredEvent::RaiseWith(const ValueOps* type, const void* value) const {
     for (const Call& call : calls) {
-        if (Object* target = call.target.Get()) Log::Guard(target, [&] { call.bound(*target); });
+        const MethodEntry& method = *call.bound.method;
+        const void* argument = method.argument == type ? value : call.bound.argument.get();
+        if (Object* target = call.target.Get()) Log::Guard(target, [&] { method.call(*target, argument); });
     }
 }
 

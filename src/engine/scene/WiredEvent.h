@@ -10,7 +10,10 @@
 class WiredEvent {
 public:
     /// Makes the calls in order, on inactive targets too. An error in one is logged and the rest still run.
-    void Raise() const;
+    void Raise() const { RaiseWith(nullptr, nullptr); }
+
+    /// The same, but a method whose parameter is of that type gets `value` in place of the argument that content gave.
+    void RaiseWith(const ValueOps* type, const void* value) const;
 
     bool IsEmpty() const { return calls.empty(); }
 

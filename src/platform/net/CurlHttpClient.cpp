@@ -1,10 +1,11 @@
 #include "platform/net/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 
 #include "engine/async/Tasks.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
+#include "platform/net/CurlLibrary.h"
 
 namespace {
 
@@ -18,83 +19,82 @@ size_t AppendBody(char* data, size_t, size_t size, void* text) {
 
 }  // namespace
 
-struct CurlHttpClient::Library {
-    Library() : multi(curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK ? curl_multi_init() : nullptr) {}
-    ~Library() {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
-    }
-
-    CURLM* const multi;
-};
-
 /// One request, from joining libcurl's set of transfers to leaving it.
 class CurlHttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, const HttpRequest& request)
-        : operation(std::make_shared<HttpOperation>(request.url)), multi(multi) {
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    Transfer(const CurlLibrary& curl, const HttpRequest& request)
+        : curl(curl), operation(std::make_shared<HttpOperation>(request.url)) {
+        curl.EasySetopt(easy, CURLOPT_URL, request.url.c_str());
+        curl.EasySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl.EasySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Without this, giving up on a request waits for its name lookup.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &text);
+        curl.EasySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl.EasySetopt(easy, CURLOPT_TIMEOUT, static_cast<long>(request.timeoutSeconds));
+        curl.EasySetopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
+        curl.EasySetopt(easy, CURLOPT_WRITEDATA, &text);
         // A redirect would carry the caller's headers, which may hold a key, to whichever host it names.
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.headers.empty()));
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
+        curl.EasySetopt(easy, CURLOPT_FOLLOWLOCATION, static_cast<long>(request.headers.empty()));
+        curl.EasySetopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
         if (request.method != HttpMethod::Get) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
+            curl.EasySetopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+            curl.EasySetopt(easy, CURLOPT_COPYPOSTFIELDS, request.body.data());
         }
-        if (request.method == HttpMethod::Put) curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
+        if (request.method == HttpMethod::Put) curl.EasySetopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
         for (const auto& [name, value] : request.headers) {
-            headers = curl_slist_append(headers, (name + ": " + value).c_str());
+            headers = curl.SlistAppend(headers, (name + ": " + value).c_str());
         }
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
-        started = easy && curl_multi_add_handle(multi, easy) == CURLM_OK;
+        curl.EasySetopt(easy, CURLOPT_HTTPHEADER, headers);
+        started = easy && curl.MultiAddHandle(curl.multi, easy) == CURLM_OK;
     }
 
     ~Transfer() {
-        curl_multi_remove_handle(multi, easy);
-        curl_easy_cleanup(easy);
-        curl_slist_free_all(headers);
+        curl.MultiRemoveHandle(curl.multi, easy);
+        curl.EasyCleanup(easy);
+        curl.SlistFreeAll(headers);
     }
 
     HttpResponse TakeResponse(CURLcode result) {
         HttpResponse response;
         long status = 0;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+        curl.EasyGetinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.text = std::move(text);
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy, CURLH_HEADER, -1, header));) {
+        for (curl_header* header = nullptr; (header = curl.EasyNextheader(easy, CURLH_HEADER, -1, header));) {
             response.headers.emplace_back(header->name, header->value);
         }
         if (result != CURLE_OK) {
-            response.error = curl_easy_strerror(result);
+            response.error = curl.EasyStrerror(result);
         } else if (status >= kFirstErrorStatus) {
             response.error = "HTTP " + std::to_string(status);
         }
         return response;
     }
 
-    CURL* const easy = curl_easy_init();
+    const CurlLibrary& curl;
+    CURL* const easy = curl.EasyInit();
     const std::shared_ptr<HttpOperation> operation;
     bool started = false;
 
 private:
-    CURLM* const multi;
     curl_slist* headers = nullptr;
     std::string text;
 };
 
 CurlHttpClient::CurlHttpClient() = default;
-CurlHttpClient::~CurlHttpClient() = default;
+
+CurlHttpClient::~CurlHttpClient() {
+    // These will never complete, and a listener may be holding its own operation.
+    for (const auto& transfer : transfers) transfer->operation->completed.Clear();
+}
 
 std::shared_ptr<HttpOperation> CurlHttpClient::Send(const HttpRequest& request) {
-    if (!library) library = std::make_unique<Library>();
-    auto transfer = std::make_unique<Transfer>(library->multi, request);
+    try {
+        if (!library) library = std::make_unique<CurlLibrary>();
+    } catch (const Error& error) {
+        Log::Error(error.what());
+        return nullptr;
+    }
+    auto transfer = std::make_unique<Transfer>(*library, request);
     if (!transfer->started) return nullptr;
     return transfers.emplace_back(std::move(transfer))->operation;
 }
@@ -103,9 +103,10 @@ void CurlHttpClient::BeginFrame() {
     std::erase_if(transfers, [](const auto& transfer) { return transfer->operation->IsDone(); });
     if (transfers.empty()) return;
 
+    const CurlLibrary& curl = *library;
     int count = 0;
-    curl_multi_perform(library->multi, &count);
-    while (const CURLMsg* message = curl_multi_info_read(library->multi, &count)) {
+    curl.MultiPerform(curl.multi, &count);
+    while (const CURLMsg* message = curl.MultiInfoRead(curl.multi, &count)) {
         const auto finished =
             std::ranges::find(transfers, message->easy_handle, [](const auto& transfer) { return transfer->easy; });
         Tasks::Post([operation = (*finished)->operation, response = (*finished)->TakeResponse(message->data.result)] {

@@ -5,6 +5,8 @@
 
 #include "engine/net/Http.h"
 
+class CurlLibrary;
+
 /// HTTP through libcurl, advanced a little at the start of each frame. The library starts with the first request.
 class CurlHttpClient : public HttpClient {
 public:
@@ -15,9 +17,8 @@ public:
     void BeginFrame() override;
 
 private:
-    struct Library;
     class Transfer;
 
-    std::unique_ptr<Library> library;
+    std::unique_ptr<CurlLibrary> library;
     std::vector<std::unique_ptr<Transfer>> transfers;
 };

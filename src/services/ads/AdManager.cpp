@@ -310,7 +310,8 @@ void AdManager::RaiseEvent(AdEventType event, AdType adType, const std::string& 
     // A copy, because the callback may start the next show.
     if (const AdEventDel callback = temporaryCallbacks[adType].*relay.callback) callback(adType, additional);
     AdEvt& listeners = adEvents.*relay.event;
-    listeners.wired.Raise();
+    const AdEventArgs args{adType, additional};
+    listeners.wired.RaiseWith(&OpsOf<AdEventArgs>(), &args);
     listeners.Raise(adType, additional);
 }
 

@@ -17,6 +17,14 @@ namespace Quenvale::Ads {
 
 enum class AdEventType { AdError, AdOpened, AdStarted, AdClicked, AdClosed, AdEnded, AdReward };
 
+/// What a wired method hears of an event if it takes this; content wires it `"with": {}`.
+struct AdEventArgs {
+    static void Describe(TypeInfo<AdEventArgs>&) {}
+
+    AdType adType{};
+    std::string additional;
+};
+
 /// The callbacks that go with one show. They stay until the next show of the same kind.
 struct AdCallbackEvents {
     static const AdCallbackEvents Empty;

@@ -27,6 +27,11 @@ Task<int> Doubled(Task<int> task) {
     co_return 2 * value;
 }
 
+Task<> HoldForAWhile(std::shared_ptr<int>) {
+    const Task<> delay = Tasks::Delay(10);
+    co_await delay;
+}
+
 Routine Nothing() {
     co_return;
 }
@@ -89,6 +94,16 @@ TEST_F(Async, ABridgedTaskEndsItsResultAndReportsItsError) {
     expectedErrors = 1;
     EXPECT_EQ(succeeding->Result(), 3);
     EXPECT_TRUE(failing->Completed() && failing->HadError() && failing->Exception());
+}
+
+TEST_F(Async, ATaskThatIsStillWaitingAtShutdownIsFreed) {
+    auto held = std::make_shared<int>();
+    const std::weak_ptr<int> watched = held;
+    HoldForAWhile(std::move(held));
+    Step(2);
+    EXPECT_FALSE(watched.expired());
+    engine.reset();
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST_F(Async, DelayedCallbacksComeInTheirFrames) {

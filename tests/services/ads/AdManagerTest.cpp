@@ -37,7 +37,29 @@ struct AdLibrary : ServicesTest {
     std::string heard;
 };
 
+struct AdWatcher : Component {
+    static void Describe(TypeInfo<AdWatcher>& type) {
+        type.Method("Hear", [](AdWatcher& self, AdEventArgs args) { self.heard = args; });
+    }
+
+    AdEventArgs heard;
+};
+
+using WiredAds = ServicesTest;
+
 }  // namespace
+
+TEST_F(WiredAds, AListenerFromContentHearsTheKindAndTheText) {
+    Types::Add<AdWatcher>();
+    Load(
+        R"({"AdManager": {"AdWatcher": {}, "AdManager": {"adEvents": {"onAdOpened": [{"call": "AdWatcher.Hear", "with": {}}]}}}})");
+    StepSeconds(1);
+    AdManager::Instance()->ShowAd(Interstitial, {}, "");
+    Step();
+    const AdEventArgs& heard = At("Services/AdManager").Require<AdWatcher>().heard;
+    EXPECT_EQ(heard.adType, Interstitial);
+    EXPECT_EQ(heard.additional, "interstitialAd");
+}
 
 TEST_F(AdLibrary, AGivenServiceComesFirstAndItsEventsReachTheCallbacks) {
     EXPECT_TRUE(Manager().SetupAdServicesAsync()->HadError());
