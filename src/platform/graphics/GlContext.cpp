@@ -40,6 +40,8 @@ GlContext GlContext::OnScreen(const char* title, int width, int height) {
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     }
+    // Through GLX, a missing driver would end the process instead of giving an error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     auto video = std::make_unique<Video>();
 
     constexpr int kTitleBarHeight = 48;

@@ -56,8 +56,8 @@ GlRenderer::~GlRenderer() {
     glDeleteVertexArrays(1, &vertexArray);
 }
 
-void GlRenderer::DrawToWindow(const DrawList& list) {
-    Draw(list, {0, int(list.ScreenSize().x), int(list.ScreenSize().y)});
+void GlRenderer::DrawToWindow(const DrawList& list, int left) {
+    Draw(list, {0, int(list.ScreenSize().x), int(list.ScreenSize().y), left});
 }
 
 int GlRenderer::DrawOffScreen(const DrawList& list) {
@@ -85,7 +85,7 @@ void GlRenderer::Draw(const DrawList& list, Surface surface) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batcher.Indices().size_bytes()), batcher.Indices().data(),
                  GL_STREAM_DRAW);
     glBindFramebuffer(GL_FRAMEBUFFER, surface.framebuffer);
-    glViewport(0, 0, surface.width, surface.height);
+    glViewport(surface.left, 0, surface.width, surface.height);
     glClear(GL_COLOR_BUFFER_BIT);
 
     const std::size_t blurred = batcher.BlurredBatches();
@@ -105,7 +105,7 @@ void GlRenderer::DrawBatches(std::span<const DrawList::Command> batches, Vec2 sc
         if (const std::optional<Rect>& clip = batch.clip) {
             const int left = toPixel(clip->x), bottom = toPixel(clip->y);
             glEnable(GL_SCISSOR_TEST);
-            glScissor(left, bottom, std::max(0, toPixel(clip->x + clip->width) - left),
+            glScissor(surface.left + left, bottom, std::max(0, toPixel(clip->x + clip->width) - left),
                       std::max(0, toPixel(clip->y + clip->height) - bottom));
         }
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
@@ -124,7 +124,8 @@ void GlRenderer::Blur(Surface surface) {
     const auto resample = [](Surface from, Surface to) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.framebuffer);
-        glBlitFramebuffer(0, 0, from.width, from.height, 0, 0, to.width, to.height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+        glBlitFramebuffer(from.left, 0, from.left + from.width, from.height, to.left, 0, to.left + to.width, to.height,
+                          GL_COLOR_BUFFER_BIT, GL_LINEAR);
     };
     for (std::size_t i = 1; i < chain.size(); ++i) resample(chain[i - 1], chain[i]);
     for (std::size_t i = chain.size() - 1; i > 0; --i) resample(chain[i], chain[i - 1]);

@@ -16,8 +16,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
     ~GlRenderer();
 
-    /// Draws into the window's back buffer.
-    void DrawToWindow(const DrawList& list);
+    /// Draws into the window's back buffer, `left` pixels in from its edge.
+    void DrawToWindow(const DrawList& list, int left);
     /// Draws off screen, waits until the picture is finished, and returns how many draw calls it took.
     int DrawOffScreen(const DrawList& list);
 
@@ -28,6 +28,7 @@ private:
     struct Surface {
         unsigned framebuffer;
         int width, height;
+        int left = 0;
     };
 
     Surface OffScreenSurface(const DrawList& list, int sizeMultiplier);

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr int kSmallestWidth = 180, kSmallestHeight = 320;
+/// Width over height. A wider view would show fish being born and the ends of the scenery.
+constexpr float kWidestShape = 0.75f;
 
 std::optional<Key> KeyFor(SDL_Keycode code) {
     const auto after = [](Key first, int steps) { return static_cast<Key>(static_cast<int>(first) + steps); };
@@ -17,11 +19,6 @@ std::optional<Key> KeyFor(SDL_Keycode code) {
     if (code >= SDLK_a && code <= SDLK_z) return after(Key::A, code - SDLK_a);
     if (code >= SDLK_0 && code <= SDLK_9) return after(Key::Digit0, code - SDLK_0);
     return std::nullopt;
-}
-
-/// `across` and `down` run from 0 to 1 over the window.
-void ReportTouchAt(Touch::Phase phase, float across, float down) {
-    Input::ReportTouch(phase, Vec2(across, 1 - down) * Display::Size());
 }
 
 }  // namespace
@@ -43,7 +40,7 @@ void Window::Run(Engine& engine) {
         ReportSize();
         engine.RunFrame(elapsed);
         if (SDL_GetWindowFlags(context.Window()) & SDL_WINDOW_MINIMIZED) continue;
-        renderer.DrawToWindow(Graphics::LastFrame());
+        renderer.DrawToWindow(Graphics::LastFrame(), margin);
         SDL_GL_SwapWindow(context.Window());
     }
 }
@@ -106,8 +103,15 @@ void Window::ReportMouse(Touch::Phase phase, int x, int y) const {
     ReportTouchAt(phase, float(x) / float(width), float(y) / float(height));
 }
 
-void Window::ReportSize() const {
+void Window::ReportTouchAt(Touch::Phase phase, float across, float down) const {
+    const Vec2 corner(float(margin), 0);
+    Input::ReportTouch(phase, Vec2(across, 1 - down) * (Display::Size() + corner * 2) - corner);
+}
+
+void Window::ReportSize() {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(context.Window(), &width, &height);
-    if (width > 0 && height > 0) Display::SetSize(width, height);
+    if (width <= 0 || height <= 0) return;
+    margin = std::max(0, width - int(std::ceil(float(height) * kWidestShape))) / 2;
+    Display::SetSize(width - 2 * margin, height);
 }

@@ -26,10 +26,14 @@ private:
     void Handle(const SDL_Event& event, Engine& engine);
     void HandleFinger(const SDL_Event& event);
     void ReportMouse(Touch::Phase phase, int x, int y) const;
-    void ReportSize() const;
+    /// `across` and `down` run from 0 to 1 over the window.
+    void ReportTouchAt(Touch::Phase phase, float across, float down) const;
+    void ReportSize();
 
     GlContext context;
     GlRenderer renderer;
+    /// Pixels left blank on each side of a window that is too wide for the game.
+    int margin = 0;
     /// The first finger to go down stands for touch 0 until it lifts.
     std::optional<std::int64_t> finger;
     bool mouseIsDown = false;
