@@ -10,7 +10,7 @@
 #include "run/player/Player.h"
 #include "run/settings/SettingsContainer.h"
 #include "support/GameTest.h"
-#include "ui/currency/HUDInvCurrency.h"
+#include "ui/currency/HUDInvGeneric.h"
 #include "ui/hud/FrenzyUI.h"
 #include "ui/hud/HUD.h"
 #include "ui/hud/PointsPopupPool.h"

@@ -29,11 +29,6 @@ void HUDInvCurrency::Describe(TypeInfo<HUDInvCurrency>& type) {
     type.Method("ToggleMaxCurrencyBar", &HUDInvCurrency::ToggleMaxCurrencyBar);
 }
 
-void HUDInvGeneric::Describe(TypeInfo<HUDInvGeneric>& type) {
-    type.Extends<HUDInvCurrency>();
-    type.Field("type", &HUDInvGeneric::currency);
-}
-
 void HUDInvCurrency::OnWake() {
     UILabelBase::OnWake();
     RefreshFillBar();

@@ -45,19 +45,3 @@ private:
     float maxCurrencyBarFadeOffDuration = 0.5f;
     bool toggleOn = false;
 };
-
-class HUDInvCoins : public HUDInvCurrency {
-public:
-    CurrencyTypes CurrencyType() const override { return CurrencyTypes::Coins; }
-};
-
-/// Follows the currency that the content names.
-class HUDInvGeneric : public HUDInvCurrency {
-public:
-    static void Describe(TypeInfo<HUDInvGeneric>& type);
-
-    CurrencyTypes CurrencyType() const override { return currency; }
-
-private:
-    CurrencyTypes currency = CurrencyTypes::Coins;
-};

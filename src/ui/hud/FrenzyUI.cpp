@@ -2,16 +2,7 @@
 
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Image.h"
-
-void FrenzyStrip::Describe(TypeInfo<FrenzyStrip>& type) {
-    type.Field("onImage", &FrenzyStrip::onImage);
-    type.Method("Toggle", &FrenzyStrip::Toggle);
-}
-
-void FrenzyStrip::Toggle(bool on) {
-    onImage->SetEnabled(on);
-}
+#include "ui/hud/FrenzyStrip.h"
 
 void FrenzyUI::Describe(TypeInfo<FrenzyUI>& type) {
     type.Field("frenzyStripContainer", &FrenzyUI::frenzyStripContainer);

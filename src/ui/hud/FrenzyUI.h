@@ -4,18 +4,8 @@
 
 #include "engine/scene/Component.h"
 
-class Image;
+class FrenzyStrip;
 
-/// One strip of the frenzy meter.
-class FrenzyStrip : public Component {
-public:
-    static void Describe(TypeInfo<FrenzyStrip>& type);
-
-    void Toggle(bool on);
-
-private:
-    Ref<Image> onImage;
-};
 
 /// A meter of strips that light up from the first.
 class FrenzyUI : public Component {

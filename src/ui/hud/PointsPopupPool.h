@@ -29,9 +29,3 @@ private:
     Ref<SceneObject> original;
     RecycleStack pointsPopupStack;
 };
-
-/// Offers its object to the pool as the text to copy.
-class PointsPopupNotifier : public Component {
-private:
-    void OnWake() override { PointsPopupPool::instance->SetPointsPopupOriginal(Owner()); }
-};

@@ -1,13 +1,5 @@
 #include "ui/hud/WarningIconManager.h"
 
-#include "engine/reflect/TypeInfo.h"
-#include "engine/ui/AnchoredRect.h"
-
-void WarningIconNotifier::Describe(TypeInfo<WarningIconNotifier>& type) {
-    type.Field("rectTrans", &WarningIconNotifier::rectTrans);
-    type.Field("arrowPivot", &WarningIconNotifier::arrowPivot);
-}
-
 void WarningIconManager::Init(SceneObject& icon) {
     if (defaultIcon) return;
     defaultIcon = icon;

@@ -3,8 +3,6 @@
 #include "core/pools/RecycleStack.h"
 #include "engine/scene/Component.h"
 
-class AnchoredRect;
-
 /// The pool of icons that warn of an enemy off the screen. Whoever takes one places it by its anchored rectangle.
 class WarningIconManager : public Component {
 public:
@@ -22,16 +20,4 @@ private:
     Ref<SceneObject> defaultIcon;
     Ref<SceneObject> iconParent;
     RecycleStack warningIcons;
-};
-
-/// Offers its object to the manager as the icon to copy.
-class WarningIconNotifier : public Component {
-public:
-    static void Describe(TypeInfo<WarningIconNotifier>& type);
-
-private:
-    void OnWake() override { WarningIconManager::instance->Init(Owner()); }
-
-    Ref<AnchoredRect> rectTrans;
-    Ref<SceneObject> arrowPivot;
 };

@@ -6,7 +6,6 @@
 #include "run/flow/GameController.h"
 #include "run/intro/IntroSequence.h"
 #include "ui/pages/ScreenScroller.h"
-#include "ui/pages/UIMainNav.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/results/EOR_UI.h"
 #include "ui/tutorial/FTUEManager.h"
@@ -33,15 +32,4 @@ void FTUENotifier::StartGame() {
     IntroSequence::instance->Init();
     Sound::Play("Music_End");
     Sound::Play("Music_Crash");
-}
-
-void FTUEDisableMainNav::Describe(TypeInfo<FTUEDisableMainNav>& type) {
-    type.Method("SetMainNavEnabled", [](FTUEDisableMainNav&, bool interactable) {
-        UIMainNav::Instance->SetAllButtonsInteractable(interactable);
-    });
-}
-
-void SetEORButtonsEnabled::Describe(TypeInfo<SetEORButtonsEnabled>& type) {
-    type.Method("SetEnabled",
-                [](SetEORButtonsEnabled&, bool enabled) { EOR_UI::instance->SetButtonsEnabledForFTUE(enabled); });
 }

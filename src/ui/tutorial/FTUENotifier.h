@@ -11,15 +11,3 @@ public:
     void TransitionToHatchScreen();
     void StartGame();
 };
-
-/// Lets a tutorial screen lock the navigation bar through "SetMainNavEnabled".
-class FTUEDisableMainNav : public Component {
-public:
-    static void Describe(TypeInfo<FTUEDisableMainNav>& type);
-};
-
-/// Lets a tutorial screen lock the end-of-round screen's buttons through "SetEnabled".
-class SetEORButtonsEnabled : public Component {
-public:
-    static void Describe(TypeInfo<SetEORButtonsEnabled>& type);
-};

@@ -1,0 +1,7 @@
+#include "ui/popups/SpookyPopupNotifier.h"
+
+#include "engine/reflect/TypeInfo.h"
+
+void SpookyPopupNotifier::Describe(TypeInfo<SpookyPopupNotifier>& type) {
+    type.Method("ShowSecondPopup", [](SpookyPopupNotifier&) {});
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Takes the bite events of a fish's animations. Only the player's jaws make a sound.
+class AnimationResponder : public Component {
+public:
+    static void Describe(TypeInfo<AnimationResponder>& type);
+};

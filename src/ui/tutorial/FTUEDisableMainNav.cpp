@@ -1,0 +1,10 @@
+#include "ui/tutorial/FTUEDisableMainNav.h"
+
+#include "engine/reflect/TypeInfo.h"
+#include "ui/pages/UIMainNav.h"
+
+void FTUEDisableMainNav::Describe(TypeInfo<FTUEDisableMainNav>& type) {
+    type.Method("SetMainNavEnabled", [](FTUEDisableMainNav&, bool interactable) {
+        UIMainNav::Instance->SetAllButtonsInteractable(interactable);
+    });
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Lets a tutorial screen lock the navigation bar through "SetMainNavEnabled".
+class FTUEDisableMainNav : public Component {
+public:
+    static void Describe(TypeInfo<FTUEDisableMainNav>& type);
+};
