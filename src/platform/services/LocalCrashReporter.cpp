@@ -31,7 +31,8 @@ void CatchFatalSignals(void (*handler)(int)) {
     // The handler gets a stack of its own, as the fault may be that the usual one has run out.
     static char handlerStack[64 * 1024];
     const stack_t stack{.ss_sp = handlerStack, .ss_flags = 0, .ss_size = sizeof handlerStack};
-    sigaltstack(&stack, nullptr);
+    stack_t present{};
+    if (sigaltstack(nullptr, &present) == 0 && (present.ss_flags & SS_DISABLE)) sigaltstack(&stack, nullptr);
 
     // The first stack trace loads a library, which must not happen in the handler.
     void* frame = nullptr;
