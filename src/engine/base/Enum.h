@@ -8,7 +8,7 @@
 #include <utility>
 
 /// Names of the values of a scoped enumeration, taken from the compiler so that no list can fall out of step.
-/// Values from -1 to 40 and the powers of two up to 2^20 are seen.
+/// Values from -1 to 50 and the powers of two up to 2^20 are seen.
 struct EnumEntry {
     int value = 0;
     std::string_view name;
@@ -16,7 +16,7 @@ struct EnumEntry {
 
 namespace detail {
 
-inline constexpr int kPlainEnumValues = 42;
+inline constexpr int kPlainEnumValues = 52;
 inline constexpr int kEnumCandidates = kPlainEnumValues + 15;
 
 constexpr int EnumCandidate(int i) {
