@@ -10,5 +10,6 @@ TEST_F(Content, TheWholeSceneLoadsAndWakesWithoutAnError) {
 }
 
 TEST_F(Content, EveryAnimationLoads) {
-    for (const std::string& path : Resources::List("animations")) EXPECT_TRUE(Resources::Load<AnimationGraph>(path)) << path;
+    for (const std::string& path : Resources::List("animations"))
+        EXPECT_TRUE(Resources::Load<AnimationGraph>(path)) << path;
 }

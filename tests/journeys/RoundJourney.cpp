@@ -41,7 +41,8 @@ protected:
     }
 
     void Starve() {
-        StepUntil("the fish's death", [](const Json& state) { return state["gameState"] == "EOR"; }, 120);
+        StepUntil(
+            "the fish's death", [](const Json& state) { return state["gameState"] == "EOR"; }, 120);
         AwaitScreen("EOR");
     }
 

@@ -51,7 +51,8 @@ protected:
         const Vec2 player(state["player"]["x"], state["player"]["y"]);
         std::pair<float, std::string> nearest{200, ""};
         for (const Json& thing : state["things"]) {
-            if (thing["danger"]) nearest = std::min(nearest, {(Centre(thing["rect"]) - player).Length(), thing["kind"]});
+            if (thing["danger"])
+                nearest = std::min(nearest, {(Centre(thing["rect"]) - player).Length(), thing["kind"]});
         }
         return nearest.second;
     }
@@ -76,8 +77,8 @@ TEST_F(RunJourney, FindsFishHoweverFarItSwimsInAnyDirection) {
             };
             if (!farOut(bot.Play(farOut, 120))) return false;
             const int eaten = Amount("FishEaten");
-            return bot.Play([&](const Json& state) { return state["currencies"]["FishEaten"] > eaten + 2; }, 10)
-                       ["currencies"]["FishEaten"] > eaten + 2;
+            return bot.Play([&](const Json& state) { return state["currencies"]["FishEaten"] > eaten + 2; },
+                            10)["currencies"]["FishEaten"] > eaten + 2;
         });
         Quit();
     }

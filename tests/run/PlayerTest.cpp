@@ -6,7 +6,9 @@
 
 namespace {
 
-int Count(CurrencyTypes type) { return Inventory::Currencies.Get(type); }
+int Count(CurrencyTypes type) {
+    return Inventory::Currencies.Get(type);
+}
 
 TEST_F(RunTest, AFullBarRaisesTheLevelUpToTheCapAndIsHalved) {
     for (int fill = 1; fill <= 15; ++fill) {

@@ -1,10 +1,9 @@
-#include "state/Inventory.h"
-
 #include <climits>
 
 #include "engine/base/Error.h"
 #include "engine/preferences/Preferences.h"
 #include "run/flow/GameController.h"
+#include "state/Inventory.h"
 #include "state/MetaSystem.h"
 #include "state/SaveHandler.h"
 #include "support/GameTest.h"

@@ -20,7 +20,8 @@ struct Sighting {
     /// Pixels between its box and a point.
     float Gap(Vec2 point) const {
         const Vec2 apart = point - offset;
-        return Vec2(std::max(0.f, std::abs(apart.x) - halfSize.x), std::max(0.f, std::abs(apart.y) - halfSize.y)).Length();
+        return Vec2(std::max(0.f, std::abs(apart.x) - halfSize.x), std::max(0.f, std::abs(apart.y) - halfSize.y))
+            .Length();
     }
 };
 

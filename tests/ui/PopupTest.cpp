@@ -69,9 +69,8 @@ TEST_F(PopupTest, APopupAskedForByACallbackFollowsOnceTheWindowHasClosed) {
 }
 
 TEST_F(PopupTest, ALayoutShowsWhatTheRequestBringsAndKeepsItsLastWords) {
-    Window().PopupOrQueue({.title = "Failed",
-                           .imageSprite = Resources::Load<Sprite>("ui/icon/coin").Get(),
-                           .confirmCallback = [] {}});
+    Window().PopupOrQueue(
+        {.title = "Failed", .imageSprite = Resources::Load<Sprite>("ui/icon/coin").Get(), .confirmCallback = [] {}});
     EXPECT_TRUE(Part("Default/Window/Cancel").IsActive() && Part("Default/Window/Column/Picture").IsActive());
 
     Window().PopupOrQueue({.cancelCallback = [] {}});

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kFormatVersion = 4;
 constexpr int kPageSide = 4096;
-/// A folder of up to this many texels gets one page. A larger one is seldom all on show at once, so it is cut into small
-/// pages of whole drawings.
+/// A folder of up to this many texels gets one page. A larger one is seldom all on show at once, so it is cut into
+/// small pages of whole drawings.
 constexpr int kTexelsInOnePage = 4'600'000, kTexelsInSmallPage = 1'300'000;
 constexpr int kMipmapLevels = 5;
 /// Cells lie on a grid of one texel of the smallest level, so no level mixes two sprites.
@@ -181,9 +181,9 @@ void BuildGroup(const std::string& group, const std::vector<Drawing>& drawings, 
     std::string index;
     int number = 0;
     for (const std::vector<RenderedFigure>& set : ShareOut(figures)) {
-    for (Page& page : FillPages(set)) {
-        index += WritePage(std::move(page), folders.output / fmt::format("{}.{}.rgba", group, number++));
-}
+        for (Page& page : FillPages(set)) {
+            index += WritePage(std::move(page), folders.output / fmt::format("{}.{}.rgba", group, number++));
+        }
     }
     std::ofstream(folders.output / (group + ".txt")) << index;
 }

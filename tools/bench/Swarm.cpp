@@ -1,5 +1,5 @@
-// One iteration is a whole frame without drawing: fish with a collider and three pieces each swim to and fro and flip to
-// face their way, while one of them casts its collider and looks around.
+// One iteration is a whole frame without drawing: fish with a collider and three pieces each swim to and fro and flip
+// to face their way, while one of them casts its collider and looks around.
 
 #include <benchmark/benchmark.h>
 

@@ -18,7 +18,9 @@
 
 namespace {
 
-Vec2 OnScreen(Vec2 world) { return CameraController::instance->GetCamera().WorldToScreen(Vec3(world)).XY(); }
+Vec2 OnScreen(Vec2 world) {
+    return CameraController::instance->GetCamera().WorldToScreen(Vec3(world)).XY();
+}
 
 /// The box around the object's colliders that are on, in screen pixels.
 std::optional<Rect> TouchableRect(const SceneObject& object) {
@@ -50,7 +52,8 @@ Json DescribeThings() {
         if (!thing || (levelObject && levelObject->IsFaded())) return;
         const auto rect = TouchableRect(object);
         if (!rect || !rect->Overlaps({{}, Display::Size()})) return;
-        things.push_back({{"kind", thing->OwnType().Name()}, {"rect", ScreenshotRect(*rect)}, {"danger", WouldKill(*thing)}});
+        things.push_back(
+            {{"kind", thing->OwnType().Name()}, {"rect", ScreenshotRect(*rect)}, {"danger", WouldKill(*thing)}});
     };
     Scene::Root().ForEachBelow(describe, Search::Active);
     return things;

@@ -28,13 +28,15 @@ struct Options {
 void ParseSize(Options& options, const std::string& text) {
     char rest = 0;
     const bool read = std::sscanf(text.c_str(), "%5dx%5d%c", &options.width, &options.height, &rest) == 2;
-    if (!read || options.width < 1 || options.height < 1) throw CLI::ValidationError("--size", "must look like 540x960");
+    if (!read || options.width < 1 || options.height < 1)
+        throw CLI::ValidationError("--size", "must look like 540x960");
 }
 
 void ParseClock(Options& options, const std::string& text) {
     CalendarTime time;
     char rest = 0;
-    const int count = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &time.year, &time.month, &time.day, &time.hour, &time.minute, &time.second, &rest);
+    const int count = std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &time.year, &time.month, &time.day,
+                                  &time.hour, &time.minute, &time.second, &rest);
     const std::optional<DateTime> clock = DateTime::FromCalendar(time);
     if (count != 6 || !clock) throw CLI::ValidationError("--clock", "must look like 2026-01-31T12:00:00");
     options.clock = *clock;
@@ -67,9 +69,12 @@ int main(int argc, char** argv) {
     app.failure_message(CLI::FailureMessage::help);
     app.add_option("--data-dir", options.launch.dataFolder, "Where the saved game is kept")->required();
     app.add_option("--seed", options.seed, "Seed of the random numbers");
-    app.add_option_function<std::string>("--size", [&](const auto& text) { ParseSize(options, text); }, "Screen size, as 540x960");
+    app.add_option_function<std::string>(
+        "--size", [&](const auto& text) { ParseSize(options, text); }, "Screen size, as 540x960");
     app.add_option("--locale", options.launch.locale, "The device's locale, as en_US");
-    app.add_option_function<std::string>("--clock", [&](const auto& text) { ParseClock(options, text); }, "The wall clock at launch, as 2026-01-31T12:00:00");
+    app.add_option_function<std::string>(
+        "--clock", [&](const auto& text) { ParseClock(options, text); },
+        "The wall clock at launch, as 2026-01-31T12:00:00");
     app.add_option("--scene", options.scene, "Another scene than the game's, to look at content on its own");
     app.add_flag("--debug", options.launch.debugBuild, "Set the debug-build flag");
     app.add_flag("--offline{false}", options.launch.online, "The device has no connection");

@@ -101,7 +101,9 @@ void FontFace::Shape(std::u16string_view text, size_t start, size_t length, bool
     unsigned count = 0;
     const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
     const hb_glyph_position_t* places = hb_buffer_get_glyph_positions(buffer, nullptr);
-    const auto ems = [this](hb_position_t units) { return static_cast<float>(units) / handles->outlines->units_per_EM; };
+    const auto ems = [this](hb_position_t units) {
+        return static_cast<float>(units) / handles->outlines->units_per_EM;
+    };
     for (unsigned i = 0; i < count; ++i) {
         out.push_back({this, glyphs[i].codepoint, glyphs[i].cluster, ems(places[i].x_advance), ems(places[i].x_offset),
                        ems(places[i].y_offset)});

@@ -43,7 +43,8 @@ public:
 
     bool Has(char32_t character) const;
 
-    /// Appends the glyphs of `length` units of `text` from `start`, from left to right. The rest of the text is context.
+    /// Appends the glyphs of `length` units of `text` from `start`, from left to right. The rest of the text is
+    /// context.
     void Shape(std::u16string_view text, size_t start, size_t length, bool rightToLeft, std::vector<ShapedGlyph>& out);
 
     /// Draws a glyph at that many pixels to the em.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/math/Rect.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/math/Rect.h"
 
 class Camera;
 

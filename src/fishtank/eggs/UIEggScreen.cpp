@@ -60,7 +60,8 @@ void UIEggScreen::Init() {
     const bool characterLeft = IsCharacterLeftToEarn();
     const bool earned = experience >= target;
 
-    eggBarFill->SetValue(earned || !characterLeft ? 1 : Ratio(static_cast<float>(experience), static_cast<float>(target)));
+    eggBarFill->SetValue(earned || !characterLeft ? 1
+                                                  : Ratio(static_cast<float>(experience), static_cast<float>(target)));
     eggBarText->SetText(fmt::format("{} / {}", experience, target));
     infoPanel->SetActive(characterLeft);
     SetNewEggStatus(characterLeft && earned && FishTank::instance->HasEmptyPodium());

@@ -50,7 +50,6 @@ void FishTank::Describe(TypeInfo<FishTank>& type) {
 
 namespace {
 
-
 constexpr int kLargerFoodStoreLevel = 3;
 
 /// The item at `index`, or null when there is none.
@@ -93,7 +92,8 @@ void FishTank::OnQuit() {
 // The camera
 
 void FishTank::SetFishtankCamera(CameraPositions position) {
-    if (position == CameraPositions::Fishtank) FTUEManager::instance->ShowScreenIfNecessary(FTUEScreens::kGenerateCoins);
+    if (position == CameraPositions::Fishtank)
+        FTUEManager::instance->ShowScreenIfNecessary(FTUEScreens::kGenerateCoins);
     if (position == CameraPositions::Feed) FTUEManager::instance->ShowScreenIfNecessary(FTUEScreens::kFeedFish);
 
     for (const Ref<CameraLocator>& locator : cameraLocators) {
@@ -132,7 +132,8 @@ void FishTank::ShowCurrentStage(bool status) {
 
 TankStage& FishTank::GetCurrentTankStage() const {
     if (TankStage* previewed = At(tankSkins, FishTankUI::skinBeingPreviewed)) return *previewed;
-    if (TankStage* equipped = At(tankSkins, Preferences::GetInt(StaticStrings::activeFishTankSkin, -1))) return *equipped;
+    if (TankStage* equipped = At(tankSkins, Preferences::GetInt(StaticStrings::activeFishTankSkin, -1)))
+        return *equipped;
     return tankLevel < std::ssize(tankLevels) ? *tankLevels[tankLevel] : *tankLevels.back();
 }
 
@@ -145,7 +146,8 @@ void FishTank::LevelUp() {
 
 void FishTank::UpdateMaxFishFood() const {
     const GlobalSettings& settings = *SettingsContainer::Get();
-    const int store = tankLevel < kLargerFoodStoreLevel ? settings.maxFishFoodFromTankOne : settings.maxFishFoodFromTankTwo;
+    const int store =
+        tankLevel < kLargerFoodStoreLevel ? settings.maxFishFoodFromTankOne : settings.maxFishFoodFromTankTwo;
     Inventory::Currencies.Set(CurrencyTypes::FishFood_Max, store + settings.maxFishFoodBonus, true);
 }
 
@@ -270,7 +272,8 @@ void FishTank::PlaceEgg(int eggID) {
     egg.eggRarity = eggsSoFar < std::ssize(script)
                         ? script[eggsSoFar]
                         : static_cast<Egg::Rarity>(Random::Range(0, static_cast<int>(Egg::Rarity::Count)));
-    egg.unlockTime = TimeValidator::Instance().GetRealTime() + (eggsSoFar == 0 ? TimeSpan() : Egg::HatchTime(egg.eggRarity));
+    egg.unlockTime =
+        TimeValidator::Instance().GetRealTime() + (eggsSoFar == 0 ? TimeSpan() : Egg::HatchTime(egg.eggRarity));
 
     GetCurrentTankStage().SpawnEgg(egg);
     Preferences::SetInt(StaticStrings::eggsUnlockedString, eggsSoFar + 1);

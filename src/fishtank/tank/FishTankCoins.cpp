@@ -28,7 +28,8 @@ constexpr int kAdCrabRestMinutes = 5;
 std::int64_t FishTank::GetAvailableCoins(bool collect) {
     // The tank's page asks as it wakes, which is before the tutorial does.
     const auto tutorial = FTUEManager::instance;
-    std::int64_t coins = tutorial && !tutorial->HasScreenAlreadyBeenShown(FTUEScreens::kCollectCoins) ? preFTUECoins : 0;
+    std::int64_t coins =
+        tutorial && !tutorial->HasScreenAlreadyBeenShown(FTUEScreens::kCollectCoins) ? preFTUECoins : 0;
     for (const auto& fish : tankFishList) coins += collect ? fish->CollectCoins() : fish->RetrieveCoins();
     return coins;
 }

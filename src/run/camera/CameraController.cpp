@@ -144,11 +144,17 @@ void CameraController::MeasureView(float margin) {
     camRect = {realCamRect.Min(), realCamRect.Size() * margin};
 }
 
-Vec3 CameraController::GetWorldPos(Vec2 pos) const { return cam->ScreenToWorld(Vec3(pos, -Owner().LocalPosition().z)); }
+Vec3 CameraController::GetWorldPos(Vec2 pos) const {
+    return cam->ScreenToWorld(Vec3(pos, -Owner().LocalPosition().z));
+}
 
-Camera& CameraController::GetCamera() const { return *cam; }
+Camera& CameraController::GetCamera() const {
+    return *cam;
+}
 
-void CameraController::ToggleBlur(bool status) { backgroundCam->SetBlur(status); }
+void CameraController::ToggleBlur(bool status) {
+    backgroundCam->SetBlur(status);
+}
 
 void CameraController::ToggleBGSecondLayerRendering(bool status) {
     const LayerSet seen = backgroundCam->CullingMask();

@@ -73,10 +73,10 @@ void KitManager::GenerateSurroundingKits(Vec2Int cell) {
 
 Kit& KitManager::SpawnKit(bool defaultKit) {
     const int tier = std::min(Player::instance->Tier(), maxSpawnLevel);
-    Kit& kit = defaultKit ? kits.at(tier).GetDefaultKit()
-                          : kitPools[tier]
-                                .RetrieveOrCreateRandom(*TeskUtils::GetRandom(templatesByLevel.at(tier)))
-                                .Require<Kit>();
+    Kit& kit =
+        defaultKit
+            ? kits.at(tier).GetDefaultKit()
+            : kitPools[tier].RetrieveOrCreateRandom(*TeskUtils::GetRandom(templatesByLevel.at(tier))).Require<Kit>();
     if (defaultKit) {
         // Past the last tier it is still in play, with its obstacles faded; switching it off and on refreshes them.
         kit.Owner().SetActive(false);

@@ -104,7 +104,9 @@ void Enemy::Wander(float dt) {
     if (travelled * timerDir > swimRange) timerDir = -timerDir;
 }
 
-bool Enemy::IsTouchingWall() const { return body && body->IsTouching(RunLayers::Get().obstacle); }
+bool Enemy::IsTouchingWall() const {
+    return body && body->IsTouching(RunLayers::Get().obstacle);
+}
 
 void Enemy::HandleWallHit(float dt) {
     const bool touching = IsTouchingWall();
@@ -142,7 +144,9 @@ void Enemy::ApplyPose(SceneObject& turned) {
     lastPos = location;
 }
 
-Vec3 Enemy::ToPlayer() const { return Player::instance->Owner().Position() - Owner().Position(); }
+Vec3 Enemy::ToPlayer() const {
+    return Player::instance->Owner().Position() - Owner().Position();
+}
 
 bool Enemy::IsThreateningPlayer() const {
     return Player::instance->Level() < playerLevelRequirement &&
@@ -171,7 +175,8 @@ void Enemy::OnKilled(bool doublePoints) {
 
     const int score = points * (Player::instance->InFrenzy() ? 2 : 1) * (doublePoints ? 2 : 1);
     Inventory::Currencies.Add(CurrencyTypes::CurrentScore, score, false);
-    PointsPopupPool::instance->ShowPointsPopup(score, CameraController::instance->GetCamera().WorldToScreen(position).XY());
+    PointsPopupPool::instance->ShowPointsPopup(score,
+                                               CameraController::instance->GetCamera().WorldToScreen(position).XY());
     Sound::Play("Bite");
     Sound::Play("Enemy_Death");
 }
@@ -181,7 +186,9 @@ void Enemy::OnKillPlayer() {
     if (anim) anim->SetTrigger("Bite");
 }
 
-void Enemy::SetSpawner(EnemySpawner* spawner) { mySpawner = spawner; }
+void Enemy::SetSpawner(EnemySpawner* spawner) {
+    mySpawner = spawner;
+}
 
 void Enemy::CheckDespawn() {
     if (mySpawner && mySpawner->ShouldDespawn()) Recycle();
@@ -193,7 +200,9 @@ void Enemy::Recycle() {
     std::exchange(mySpawner, nullptr)->RemoveSpawnedObject();
 }
 
-bool Enemy::CheckFadeCondition() const { return playerLevelRequirement < Player::instance->Level(); }
+bool Enemy::CheckFadeCondition() const {
+    return playerLevelRequirement < Player::instance->Level();
+}
 
 void Enemy::StartFade(float fadeTime, Listener<> fadeEndCall) {
     ToggleWarningObjects(false);

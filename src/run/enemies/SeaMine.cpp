@@ -16,4 +16,6 @@ void SeaMine::OnKilled(bool /*doublePoints*/) {
     Recycle();
 }
 
-void SeaMine::Recycle() { ChancePooledObjectSpawner::Release(Owner()); }
+void SeaMine::Recycle() {
+    ChancePooledObjectSpawner::Release(Owner());
+}

@@ -15,11 +15,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/time/Clock.h"
 #include "run/chunks/KitManager.h"
+#include "run/enemies/Enemy.h"
 #include "run/entities/EntityManager.h"
 #include "run/player/Player.h"
 #include "run/settings/SkyboxScriptable.h"
 #include "run/spawners/EnemySpawner.h"
-#include "run/enemies/Enemy.h"
 #include "services/AdController.h"
 #include "services/time/TimeValidator.h"
 #include "state/Inventory.h"
@@ -142,7 +142,9 @@ void GameController::OnFocus(bool focused) {
     if (!focused) StoreEarnings();
 }
 
-void GameController::OnQuit() { StoreEarnings(); }
+void GameController::OnQuit() {
+    StoreEarnings();
+}
 
 void GameController::OnPause(bool paused) {
     if (paused) return;
@@ -154,7 +156,9 @@ void GameController::OnPause(bool paused) {
         *this, [] { Log::Info("Successful Time Check"); }, [] { Log::Info("Failed Time Check"); });
 }
 
-void GameController::SpawnShootingEnemy() { Scene::Copy(*shootingEnemyTemplate); }
+void GameController::SpawnShootingEnemy() {
+    Scene::Copy(*shootingEnemyTemplate);
+}
 
 void GameController::ForceUpdateSkybox(Ref<SkyboxScriptable> skybox) {
     targetSkybox = skybox;

@@ -10,7 +10,9 @@ void ForceModifier::Describe(TypeInfo<ForceModifier>& type) {
     type.Field("effectingArea", &ForceModifier::effectingArea);
 }
 
-void ForceModifier::OnFrame() { Player::instance->AddExternalForces(ForceAt(Player::instance->Position())); }
+void ForceModifier::OnFrame() {
+    Player::instance->AddExternalForces(ForceAt(Player::instance->Position()));
+}
 
 Vec2 ForceModifier::ForceAt(Vec2 point) const {
     const Vec2 centre = Owner().Position().XY();

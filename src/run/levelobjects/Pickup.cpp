@@ -9,6 +9,10 @@ void Pickup::Describe(TypeInfo<Pickup>& type) {
     type.Field("audioName", &Pickup::audioName);
 }
 
-void Pickup::OnWake() { TeskUtils::ChangeLayersRecursively(Owner(), RunLayers::Get().pickup); }
+void Pickup::OnWake() {
+    TeskUtils::ChangeLayersRecursively(Owner(), RunLayers::Get().pickup);
+}
 
-void Pickup::Collect() { Sound::Play(audioName); }
+void Pickup::Collect() {
+    Sound::Play(audioName);
+}

@@ -112,7 +112,9 @@ void Player::SetCurrentState(PlayerStates state) {
     currentState = state;
 }
 
-void Player::ResetGame() { GameController::ResetGame.Raise(); }
+void Player::ResetGame() {
+    GameController::ResetGame.Raise();
+}
 
 void Player::OnEnableMenu() {
     SetCurrentState(PlayerStates::GameStart);

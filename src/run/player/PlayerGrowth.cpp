@@ -38,7 +38,9 @@ void StopLowHealthSounds() {
     Sound::Stop("UI_TimeWarning_Bell");
 }
 
-void Achieve(Achievement achievement) { Leaderboards::PostAchievement(achievement, 100); }
+void Achieve(Achievement achievement) {
+    Leaderboards::PostAchievement(achievement, 100);
+}
 
 void ShowEndOfRound(bool fromTutorial) {
     EOR_UI::instance->Init(fromTutorial);
@@ -86,7 +88,9 @@ void Player::FlashWhenLow(float dt) {
     }
 }
 
-void Player::ResetPlayerMat() { playerMat->color = Color::White(); }
+void Player::ResetPlayerMat() {
+    playerMat->color = Color::White();
+}
 
 int Player::GetTotalExpRequiredForNext() const {
     return static_cast<int>(std::ceil(experienceCurve(level + 1) - experienceCurve(level)));

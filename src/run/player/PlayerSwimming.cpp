@@ -32,7 +32,9 @@ T* OnBodyOf(const Collider& collider) {
 
 }  // namespace
 
-void Player::ModifyWantedVelocity(Vec2 joyStickAxis) { wantedVelocity = joyStickAxis * currentMoveSpeed * moveSpeedMod; }
+void Player::ModifyWantedVelocity(Vec2 joyStickAxis) {
+    wantedVelocity = joyStickAxis * currentMoveSpeed * moveSpeedMod;
+}
 
 void Player::AddExternalForces(Vec2 force) {
     // Pushes that no step uses up would fling the fish when play resumes.

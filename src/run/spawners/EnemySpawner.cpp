@@ -37,21 +37,27 @@ void EnemySpawner::Roll() {
     if (kit) spawnLevel = kit->RollSpawner(spawnRadius);
 }
 
-float EnemySpawner::SpawnRadius() const { return spawnRadius * CameraController::instance->GetCameraViewDiff(); }
+float EnemySpawner::SpawnRadius() const {
+    return spawnRadius * CameraController::instance->GetCameraViewDiff();
+}
 
 float EnemySpawner::SquaredRadius() const {
     const float radius = SpawnRadius();
     return radius * radius;
 }
 
-void EnemySpawner::Spawn() { Adopt(EnemyPool::instance->GetEnemy(spawnLevel, Owner().Position())); }
+void EnemySpawner::Spawn() {
+    Adopt(EnemyPool::instance->GetEnemy(spawnLevel, Owner().Position()));
+}
 
 void EnemySpawner::Adopt(SceneObject& enemy) {
     myEnemy = enemy.Require<Enemy>();
     myEnemy->SetSpawner(this);
 }
 
-bool EnemySpawner::ShouldDespawn() const { return myEnemy && SquaredDistanceToPlayer(*myEnemy) > SquaredRadius(); }
+bool EnemySpawner::ShouldDespawn() const {
+    return myEnemy && SquaredDistanceToPlayer(*myEnemy) > SquaredRadius();
+}
 
 void EnemySpawner::DisableSpawnedObject() {
     if (myEnemy && myEnemy->Owner().IsActive()) myEnemy->Recycle();

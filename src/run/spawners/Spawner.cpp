@@ -14,4 +14,6 @@ void Spawner::RespawnAllObjects() {
     }
 }
 
-void Spawner::SetKit(Kit& owningKit) { kit = owningKit; }
+void Spawner::SetKit(Kit& owningKit) {
+    kit = owningKit;
+}

@@ -38,7 +38,8 @@ std::optional<DateTime> ParseHttpDate(const std::string& text) {
     std::tm time{};
     std::string zone;
     if (!(date >> std::ws >> std::get_time(&time, "%d %b %Y %H:%M:%S") >> zone) || zone != "GMT") return std::nullopt;
-    return DateTime::FromCalendar({time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec});
+    return DateTime::FromCalendar(
+        {time.tm_year + 1900, time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec});
 }
 
 /// Leaves `answer` empty when the server cannot be reached or gives no date that can be read.

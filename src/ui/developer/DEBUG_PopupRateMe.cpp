@@ -1,7 +1,7 @@
 #include "ui/developer/DEBUG_PopupRateMe.h"
 
-#include "ui/popups/PopupWindowUI.h"
 #include "engine/reflect/TypeInfo.h"
+#include "ui/popups/PopupWindowUI.h"
 
 void DEBUG_PopupRateMe::Describe(TypeInfo<DEBUG_PopupRateMe>& type) {
     type.Method("PopupRateMe", &DEBUG_PopupRateMe::PopupRateMe);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/Component.h"
 
 /// Lets a button open the rate prompt, whatever its schedule.

@@ -1,11 +1,11 @@
 #include "ui/developer/DebugLogGameState.h"
 
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeInfo.h"
 #include "run/flow/GameController.h"
 #include "run/input/JoyStick.h"
 #include "run/player/Player.h"
 #include "ui/results/EOR_UI.h"
-#include "engine/reflect/TypeInfo.h"
 
 void DebugLogGameState::Describe(TypeInfo<DebugLogGameState>& type) {
     type.Method("LogGameState", &DebugLogGameState::LogGameState);

@@ -1,11 +1,11 @@
 #include "ui/developer/Screenshot.h"
 
-#include "engine/device/Application.h"
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
+#include "engine/device/Application.h"
 #include "engine/graphics/Graphics.h"
-#include "engine/time/WallClock.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/time/WallClock.h"
 
 void Screenshot::Describe(TypeInfo<Screenshot>& type) {
     type.Field("key", &Screenshot::key);

@@ -6,7 +6,6 @@
 
 class FrenzyStrip;
 
-
 /// A meter of strips that light up from the first.
 class FrenzyUI : public Component {
 public:

@@ -1,11 +1,11 @@
 #include "ui/menus/BackButton.h"
 
 #include "engine/input/Input.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "ui/panels/Panel.h"
 #include "ui/tutorial/FTUEManager.h"
-#include "engine/reflect/TypeInfo.h"
 
 void BackButton::Describe(TypeInfo<BackButton>& type) {
     type.Field("cooldownDuration", &BackButton::cooldownDuration);

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/promotion/PopupData.h"
 #include "engine/scene/Component.h"
+#include "ui/promotion/PopupData.h"
 
 /// The page with the play control, the selected fish, and the ways to the settings and to our other games.
 class MainMenu : public Component {

@@ -2,11 +2,11 @@
 
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
+#include "engine/reflect/TypeInfo.h"
 #include "fishtank/tank/FishTank.h"
 #include "run/flow/GameController.h"
 #include "ui/pages/ScreenScroller.h"
 #include "ui/panels/PanelManager.h"
-#include "engine/reflect/TypeInfo.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "ui/menus/QuitGame.h"
 
+#include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
-#include "engine/base/Log.h"
+#include "engine/reflect/TypeInfo.h"
 #include "fishtank/tank/FishTank.h"
 #include "ui/popups/PopupWindowUI.h"
-#include "engine/reflect/TypeInfo.h"
 
 void QuitGame::Describe(TypeInfo<QuitGame>& type) {
     type.Method("OpenPopup", &QuitGame::OpenPopup);

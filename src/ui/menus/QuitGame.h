@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/Component.h"
 
 /// Asks whether to quit when the back key goes down.

@@ -1,8 +1,8 @@
 #include "ui/menus/Settings.h"
 
 #include "engine/device/Application.h"
-#include "ui/panels/PanelManager.h"
 #include "engine/reflect/TypeInfo.h"
+#include "ui/panels/PanelManager.h"
 
 void Settings::Describe(TypeInfo<Settings>& type) {
     type.Field("privacyPolicyUrl", &Settings::privacyPolicyUrl);

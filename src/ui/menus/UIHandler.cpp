@@ -1,7 +1,7 @@
 #include "ui/menus/UIHandler.h"
 
-#include "ui/promotion/CrossPromoPopup.h"
 #include "engine/reflect/TypeInfo.h"
+#include "ui/promotion/CrossPromoPopup.h"
 
 void UIHandler::Describe(TypeInfo<UIHandler>& type) {
     type.Field("game_UI", &UIHandler::game_UI);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/promotion/PopupData.h"
 #include "engine/scene/Component.h"
+#include "ui/promotion/PopupData.h"
 
 class CrossPromoPopup;
 

@@ -1,10 +1,10 @@
 #include "ui/promotion/CrossPromoPopup.h"
 
+#include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "ui/localisation/LocManager.h"
 #include "ui/promotion/OpenAppstoreURL.h"
-#include "engine/reflect/TypeInfo.h"
 
 void CrossPromoPopup::Describe(TypeInfo<CrossPromoPopup>& type) {
     type.Field("bodyText", &CrossPromoPopup::bodyText);

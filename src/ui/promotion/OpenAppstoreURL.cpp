@@ -1,8 +1,8 @@
 #include "ui/promotion/OpenAppstoreURL.h"
 
 #include "engine/device/Application.h"
-#include "engine/services/UsageEvents.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/services/UsageEvents.h"
 
 void OpenAppstoreURL::Describe(TypeInfo<OpenAppstoreURL>& type) {
     type.Field("AppStoreID", &OpenAppstoreURL::AppStoreID);

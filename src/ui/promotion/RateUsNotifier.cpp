@@ -1,8 +1,8 @@
 #include "ui/promotion/RateUsNotifier.h"
 
+#include "engine/reflect/TypeInfo.h"
 #include "ui/popups/PopupWindowUI.h"
 #include "ui/promotion/RateUsPanel.h"
-#include "engine/reflect/TypeInfo.h"
 
 void RateUsNotifier::Describe(TypeInfo<RateUsNotifier>& type) {
     type.Method("Rate", &RateUsNotifier::Rate);

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/Component.h"
 
 /// What the buttons of the rate prompt's two popups do.

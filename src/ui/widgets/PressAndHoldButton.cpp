@@ -1,7 +1,7 @@
 #include "ui/widgets/PressAndHoldButton.h"
 
-#include "engine/time/Clock.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/time/Clock.h"
 
 void PressAndHoldButton::Describe(TypeInfo<PressAndHoldButton>& type) {
     type.Field("OnEvent", &PressAndHoldButton::OnEvent);

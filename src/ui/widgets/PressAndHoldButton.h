@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/math/Curve.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/WiredEvent.h"
 #include "engine/ui/PointerHandlers.h"
-#include "engine/scene/Component.h"
 
 /// Raises its event when pressed, and again and again while held.
 class PressAndHoldButton : public Component, public PointerHandler {

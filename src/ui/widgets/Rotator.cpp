@@ -1,8 +1,8 @@
 #include "ui/widgets/Rotator.h"
 
-#include "engine/time/Clock.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeInfo.h"
+#include "engine/time/Clock.h"
 
 void Rotator::Describe(TypeInfo<Rotator>& type) {
     type.Field("speed", &Rotator::speed);

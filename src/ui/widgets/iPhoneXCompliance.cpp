@@ -1,11 +1,12 @@
 #include "ui/widgets/iPhoneXCompliance.h"
 
 #include <algorithm>
+
 #include "engine/device/Display.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Canvas.h"
-#include "engine/reflect/TypeInfo.h"
 
 namespace {
 
@@ -49,7 +50,8 @@ void iPhoneXCompliance::SetUIOffsets(float width, float height) {
 
 bool iPhoneXCompliance::IsPosInSafeZone(Vec3 screenPos) {
     if (!iPhoneX) return true;
-    const Vec2 margin = isLandscape ? Vec2(safeMarginTopBottom, safeMarginLeftRight) : Vec2(safeMarginLeftRight, safeMarginTopBottom);
+    const Vec2 margin =
+        isLandscape ? Vec2(safeMarginTopBottom, safeMarginLeftRight) : Vec2(safeMarginLeftRight, safeMarginTopBottom);
     const Vec2 point = screenPos.XY() / screenSize;
     return point.x > margin.x && point.x < 1 - margin.x && point.y > margin.y && point.y < 1 - margin.y;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/scene/Component.h"
 
 /// Keeps its rectangle clear of a tall screen's notch and home bar. Other screens leave it as authored.

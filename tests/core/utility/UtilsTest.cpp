@@ -1,6 +1,5 @@
-#include "core/utility/Utils.h"
-
 #include "core/Quenvale/Utility/TimeUtils.h"
+#include "core/utility/Utils.h"
 #include "support/EngineTest.h"
 
 struct Reporter {

@@ -1,6 +1,5 @@
-#include "fishtank/chest/TreasureChest.h"
-
 #include "fishtank/TankTest.h"
+#include "fishtank/chest/TreasureChest.h"
 #include "fishtank/tank/TankStage.h"
 #include "ui/tutorial/FTUEManager.h"
 

@@ -1,6 +1,5 @@
-#include "fishtank/fish/FishTankSwimmingFish.h"
-
 #include "fishtank/TankTest.h"
+#include "fishtank/fish/FishTankSwimmingFish.h"
 
 class TankFishTest : public TankTest {
 protected:

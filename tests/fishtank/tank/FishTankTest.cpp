@@ -23,7 +23,8 @@ TEST_F(TankTest, SaveKeepsItsFormatThroughALoad) {
 
 TEST_F(TankTest, DamagedLevelSkinAndEggsAreSetAsideAndTheRestKept) {
     const std::string damaged = "{oops;[1];" + EggRecord(TimeText(1), 7, 1) + EggRecord(TimeText(1), 0, -1);
-    Preferences::SetString("fishTankSave", "two;" + damaged + EggRecord("no date", 1, 0) + EggRecord(TimeText(1), 0, 0));
+    Preferences::SetString("fishTankSave",
+                           "two;" + damaged + EggRecord("no date", 1, 0) + EggRecord(TimeText(1), 0, 0));
     Preferences::SetInt("ActiveFishTankSkin", 9);
     Launch();
 

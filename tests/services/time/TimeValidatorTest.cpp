@@ -1,7 +1,6 @@
-#include "services/time/TimeValidator.h"
-
 #include "engine/net/Http.h"
 #include "engine/time/WallClock.h"
+#include "services/time/TimeValidator.h"
 #include "support/GameTest.h"
 #include "ui/popups/PopupWindowUI.h"
 
