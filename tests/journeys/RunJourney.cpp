@@ -7,6 +7,12 @@
 
 namespace {
 
+struct Death {
+    int fromLevel = 0;
+    float stopShort = 0;  ///< Pixels.
+    bool bitten = false;
+};
+
 class RunJourney : public Journey {
 protected:
     /// Taps Play and waits for the intro to hand over.
@@ -28,7 +34,24 @@ protected:
         throw std::runtime_error("The bot failed with every seed");
     }
 
+    /// Swims at a kind of danger until that is what ends the run.
+    void DieBy(const std::string& kind, const Death& death) {
+        TrySeeds([&] {
+            RunBot bot(*this);
+            if (IsDead(bot.PlayToLevel(death.fromLevel))) return false;
+            bot.provoke = kind;
+            bot.provokeFrom = death.stopShort;
+            return IsDead(bot.PlayToDeath(60)) && bot.lastAlive["player"]["health"] > 0.05 &&
+                   NearestDanger(bot.lastAlive) == kind &&
+                   (Log().find("Player killed by: ") != std::string::npos) == death.bitten;
+        });
+        ExpectCleanRestart();
+    }
+
     void ExpectCleanRestart() {
+        AwaitScreen("EOR");
+        EXPECT_EQ(State()["gameState"], "EOR");
+        StepSeconds(3);
         Tap("EOR_UI.RestartGame", 0);
         const Json state = StepUntil("a new run", [](const Json& now) { return now["gameState"] == "Game"; });
         EXPECT_EQ(state["player"]["level"], 0);
@@ -63,7 +86,6 @@ TEST_F(RunJourney, GrowsThroughBothTransformationsAndStartsCleanAfterDyingInTheD
     EXPECT_GT(Amount("FishEaten"), 50);
     EXPECT_GT(Amount("Coins"), 0);
     EXPECT_TRUE(IsDead(RunBot(*this, RunBot::Style::Careless).PlayToDeath()));
-    StepSeconds(3);
     ExpectCleanRestart();
 }
 
@@ -89,41 +111,28 @@ TEST_F(RunJourney, AnIdleFishStarvesInAboutTwentySeconds) {
     const int start = State()["frame"];
     const Json end = StepUntil("starvation", IsDead, 40);
     EXPECT_NEAR((end["frame"].get<int>() - start) / 60.0, 20, 5);
-    StepSeconds(3);
     ExpectCleanRestart();
 }
 
-struct Death {
-    const char* kind;
-    int fromLevel;
-    float stopShort;  ///< Pixels; a jellyfish kills without a touch.
-    bool bitten;
-};
-
-class DeathJourney : public RunJourney, public testing::WithParamInterface<Death> {};
-
-TEST_P(DeathJourney, EndsTheRunAndTheNextStartsClean) {
-    const Death death = GetParam();
-    TrySeeds([&] {
-        RunBot bot(*this);
-        if (IsDead(bot.PlayToLevel(death.fromLevel))) return false;
-        bot.provoke = death.kind;
-        bot.provokeFrom = death.stopShort;
-        return IsDead(bot.PlayToDeath(60)) && bot.lastAlive["player"]["health"] > 0.05 &&
-               NearestDanger(bot.lastAlive) == death.kind &&
-               (Log().find("Player killed by: ") != std::string::npos) == death.bitten;
-    });
-    AwaitScreen("EOR");
-    EXPECT_EQ(State()["gameState"], "EOR");
-    StepSeconds(3);
-    ExpectCleanRestart();
+TEST_F(RunJourney, ALargerFishKillsInTheReef) {
+    DieBy("Enemy", {.bitten = true});
 }
 
-INSTANTIATE_TEST_SUITE_P(Run, DeathJourney,
-                         testing::Values(Death{"Enemy", 0, 0, true}, Death{"ChasingEnemy", 5, 0, true},
-                                         Death{"Obstacle", 0, 0, false}, Death{"SeaMine", 5, 0, false},
-                                         Death{"EnemyJelly", 0, 100, false}),
-                         [](const auto& info) { return std::string(info.param.kind); });
+TEST_F(RunJourney, AChaserKillsInTheOpenSea) {
+    DieBy("ChasingEnemy", {.fromLevel = 5, .bitten = true});
+}
+
+TEST_F(RunJourney, AnObstacleKills) {
+    DieBy("Obstacle", {});
+}
+
+TEST_F(RunJourney, AMineKills) {
+    DieBy("SeaMine", {.fromLevel = 5});
+}
+
+TEST_F(RunJourney, AJellyfishKillsWithoutATouch) {
+    DieBy("EnemyJelly", {.stopShort = 100});
+}
 
 TEST_F(RunJourney, CoinsOfAnUnfinishedRunSurviveTheBackgroundAndAQuit) {
     const auto richerThan = [](int coins) {
