@@ -182,32 +182,36 @@ void AdController::SentryInit() {
 
 void AdController::ShowRewardedAd(Action success, Action failure, Action cancel) {
     Log::Info("<color=green>Show Video Ad</color>");
-    if (rewardedRequest) {
+    if (rewardedRequest != RequestState::None) {
         // An ad is on its way to the screen, and its reward belongs to whoever asked first.
         if (failure) failure();
         return;
     }
-    rewardedRequest = RewardedRequest{std::move(success), std::move(failure), std::move(cancel)};
+    rewardedRequest = RequestState::Open;
+    rewardedSuccessCallback = std::move(success);
+    rewardedFailedToShowAdCallback = std::move(failure);
+    rewardedUserCancelledAdCallBack = std::move(cancel);
     LoadRewardedAd();
 }
 
 void AdController::LoadRewardedAd() {
-    if (rewardedRequest && rewardedRequest->accepted) return;
+    if (rewardedRequest == RequestState::Accepted) return;
     AdManager* manager = hasInit && ConnectedToInternet() ? AdManager::Instance() : nullptr;
-    if (!rewardedRequest) {
+    if (rewardedRequest == RequestState::None) {
         if (manager) manager->LoadAd(AdType::RewardedVideo, "");
         return;
     }
 
-    rewardedRequest->accepted = true;
+    rewardedRequest = RequestState::Accepted;
     const bool shown = manager && manager->CanPlayAd(AdType::RewardedVideo, "", true) &&
                        manager->ShowAd(AdType::RewardedVideo, std::nullopt, "");
-    if (!shown) EndRewardedRequest(&RewardedRequest::failure);
+    if (!shown) EndRewardedRequest(rewardedFailedToShowAdCallback);
 }
 
-void AdController::EndRewardedRequest(Action RewardedRequest::*callback) {
-    const std::optional<RewardedRequest> ended = std::exchange(rewardedRequest, std::nullopt);
-    if (ended && *ended.*callback) (*ended.*callback)();
+void AdController::EndRewardedRequest(Action last) {
+    rewardedRequest = RequestState::None;
+    rewardedSuccessCallback = rewardedFailedToShowAdCallback = rewardedUserCancelledAdCallBack = nullptr;
+    if (last) last();
 }
 
 void AdController::OnRewardedLoaded(const MediatedAd& ad) {
@@ -225,20 +229,19 @@ void AdController::OnRewardedDisplayed(const MediatedAd&) {
 }
 
 void AdController::OnRewardedDisplayFailed(const MediatedAd&, const MediationError&) {
-    EndRewardedRequest(&RewardedRequest::failure);
+    EndRewardedRequest(rewardedFailedToShowAdCallback);
     LoadRewardedAd();
 }
 
 void AdController::OnRewardReceived(const MediatedAd& ad, const MediationReward&) {
-    const Action success = rewardedRequest ? std::exchange(rewardedRequest->success, {}) : Action();
-    if (success) success();
+    if (const Action success = std::exchange(rewardedSuccessCallback, {})) success();
     Sound::SetMuted(false);
     Report(this, ad, AdType::RewardedVideo, "COMPLETED");
 }
 
 void AdController::OnRewardedHidden(const MediatedAd&) {
     Sound::SetMuted(false);
-    EndRewardedRequest(&RewardedRequest::cancel);
+    EndRewardedRequest(rewardedUserCancelledAdCallBack);
 }
 
 // Interstitials and the banner. Their events come only from what the ad library does by its own settings.

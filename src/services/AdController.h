@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <string>
 
 #include "engine/async/Task.h"
@@ -42,11 +41,8 @@ public:
     static inline bool hasInit = false;
 
 private:
-    struct RewardedRequest {
-        Action success, failure, cancel;
-        /// The ad manager has taken it, so only the fate of that ad ends the request.
-        bool accepted = false;
-    };
+    /// Once the ad manager has accepted a request, only the fate of that ad ends it.
+    enum class RequestState { None, Open, Accepted };
 
     void OnStart() override;
 
@@ -60,8 +56,8 @@ private:
     /// Shows an ad to the request that waits for one. Without such a request, as in a retry, it only loads.
     static void LoadRewardedAd();
     static void LoadInterstitial();
-    /// Closes the request, if one is open, and runs that callback of it.
-    static void EndRewardedRequest(Action RewardedRequest::*callback);
+    /// Drops the request and its callbacks, then runs `last` if it is not empty.
+    static void EndRewardedRequest(Action last);
 
     void OnRewardedLoaded(const MediatedAd& ad);
     void OnRewardedLoadFailed(const std::string& adUnitId, const MediationError& error);
@@ -77,7 +73,10 @@ private:
     void OnBannerLoaded(const MediatedAd& ad);
     void OnBannerClicked(const MediatedAd& ad);
 
-    static inline std::optional<RewardedRequest> rewardedRequest;
+    static inline RequestState rewardedRequest = RequestState::None;
+    static inline Action rewardedSuccessCallback;
+    static inline Action rewardedFailedToShowAdCallback;
+    static inline Action rewardedUserCancelledAdCallBack;
     static inline Action intersitialSuccessCallback;
     static inline Action intersitialFailedToShowAdCallback;
     /// Load failures in a row.

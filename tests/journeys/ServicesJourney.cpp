@@ -76,7 +76,7 @@ TEST_P(RewardedOffer, PaysOnceIfWatchedAndLeavesTheGamePlayable) {
     Tap(Approach(), outcome == Outcome::Watched ? 3.2f : 1);
     const Json ad = State()["ad"];
     ASSERT_EQ(!ad.is_null(), outcome == Outcome::Watched || outcome == Outcome::ClosedEarly);
-    EXPECT_EQ(TimesPaid(), 0);
+    EXPECT_EQ(TimesPaid(), outcome == Outcome::Watched ? 1 : 0) << "in the save, before the ad is closed";
     if (!ad.is_null()) TapAt(Centre(ad["close"]));
 
     // Long enough for a retry to find an ad, which must neither show nor pay.

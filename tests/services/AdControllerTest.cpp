@@ -37,8 +37,10 @@ TEST_F(RewardedAds, OnlyAWatchedAdPaysAndOnlyADisplayedOneMutes) {
     EXPECT_EQ(Heard(), "failure ") << "the second of two requests";
     Step();
     EXPECT_TRUE(Sound::IsMuted());
-    CloseAdAfter(3.1f);
-    EXPECT_EQ(Heard(), "success cancel ");
+    StepSeconds(5);
+    EXPECT_EQ(Heard(), "success ") << "with the finished ad still up";
+    CloseAdAfter(0);
+    EXPECT_EQ(Heard(), "cancel ");
 
     StepSeconds(1);
     EXPECT_FALSE(Sound::IsMuted());
@@ -57,7 +59,7 @@ TEST_F(RewardedAds, AnAdThatFailsToDisplayOrIsRefusedFailsItsRequest) {
 
     // This lets the controller's own test through and stops the show that follows it.
     int tests = 0;
-    AdManager::Instance()->AddExternalTestAdUsability(
+    AdManager::Instance()->AddOnExternalTestAdUsability(
         [&](AdType, const std::string&, bool& usable) { usable = ++tests == 1; });
     Ask();
     EXPECT_EQ(Heard(), "failure ");

@@ -49,7 +49,7 @@ public:
     };
 
     struct RewardedEvents : FullScreenEvents {
-        /// Raised before `hidden`, for an ad that was watched to its end.
+        /// Raised once the ad has been watched to its end, which may be long before `hidden`.
         Event<const MediatedAd&, const MediationReward&> rewardReceived;
     };
 

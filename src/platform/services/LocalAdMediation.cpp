@@ -94,7 +94,12 @@ void LocalAdMediation::BeginFrame() {
         if (each->WasTapped()) ExpandBanner({adUnitId});
     }
     if (!showing) return;
+    const bool wasWatchedOut = showing->card->IsWatchedOut();
     const AdCard::Tap tap = showing->card->Update();
+    // The reward does not wait for the close button, so a player who quits on a finished ad still has it.
+    if (showing->format == Format::Rewarded && !wasWatchedOut && showing->card->IsWatchedOut()) {
+        RaiseSoon(rewarded.rewardReceived, showing->ad, MediationReward{1, "reward"});
+    }
     if (tap == AdCard::Tap::Close) CloseCard();
     if (tap == AdCard::Tap::Poster && showing->format) RaiseSoon(EventsOf(*showing->format).clicked, showing->ad);
 }
@@ -156,9 +161,5 @@ void LocalAdMediation::ExpandBanner(const MediatedAd& ad) {
 
 void LocalAdMediation::CloseCard() {
     const Showing closed = *std::exchange(showing, std::nullopt);
-    if (!closed.format) return RaiseSoon(banner.collapsed, closed.ad);
-    if (closed.format == Format::Rewarded && closed.card->IsWatchedOut()) {
-        RaiseSoon(rewarded.rewardReceived, closed.ad, MediationReward{1, "reward"});
-    }
-    RaiseSoon(EventsOf(*closed.format).hidden, closed.ad);
+    RaiseSoon(closed.format ? EventsOf(*closed.format).hidden : banner.collapsed, closed.ad);
 }

@@ -197,7 +197,7 @@ bool AdManager::ShouldPlayAd(AdType adType, const std::string& placement) {
     return false;
 }
 
-void AdManager::RemoveExternalTestAdUsability(const TestAdUsabilityFunc& test) {
+void AdManager::RemoveOnExternalTestAdUsability(const TestAdUsabilityFunc& test) {
     const auto found = std::find(onTestAd.rbegin(), onTestAd.rend(), test);
     if (found != onTestAd.rend()) onTestAd.erase(std::next(found).base());
 }

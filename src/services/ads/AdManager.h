@@ -117,8 +117,8 @@ public:
     AdServiceEvent& OnAdReward() { return adEvents.onAdReward; }
 
     /// The tests run in the order added, up to the first veto.
-    void AddExternalTestAdUsability(TestAdUsabilityFunc test) { onTestAd.push_back(std::move(test)); }
-    void RemoveExternalTestAdUsability(const TestAdUsabilityFunc& test);
+    void AddOnExternalTestAdUsability(TestAdUsabilityFunc test) { onTestAd.push_back(std::move(test)); }
+    void RemoveOnExternalTestAdUsability(const TestAdUsabilityFunc& test);
 
 private:
     enum class Availability { Available, Loading, Unavailable };

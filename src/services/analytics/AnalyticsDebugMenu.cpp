@@ -4,7 +4,6 @@
 #include "engine/device/Display.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/input/Input.h"
-#include "engine/overlay/Overlay.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/AnalyticsService.h"
@@ -28,6 +27,8 @@ void AnalyticsDebugMenu::Describe(TypeInfo<AnalyticsDebugMenu>& type) {
 
 void AnalyticsDebugMenu::OnStart() {
     tex = MakeTex(1, 1, Color(0, 0, 0, 0.98f));
+    textStyle = {.text = Color::White()};
+    boxStyle = {.background = tex.get()};
 }
 
 std::unique_ptr<Texture> AnalyticsDebugMenu::MakeTex(int width, int height, Color color) {
@@ -67,7 +68,7 @@ void AnalyticsDebugMenu::OnOverlay() {
     if (!showMenu) return;
     Overlay& overlay = Devices::Get<Overlay>();
     const Vec2 screen = Display::Size();
-    overlay.Box({kMargin, kMargin, screen.x - 2 * kMargin, screen.y - 2 * kMargin}, {.background = tex.get()});
+    overlay.Box({kMargin, kMargin, screen.x - 2 * kMargin, screen.y - 2 * kMargin}, boxStyle);
 
     Rect safe = Display::SafeArea();
     safe.y = screen.y - safe.Max().y;
@@ -83,8 +84,8 @@ void AnalyticsDebugMenu::OnOverlay() {
 void AnalyticsDebugMenu::DrawRows(const Rect& area) const {
     using Utility::BoolText;
     Rect rect(area.Min() + area.Size() * 0.05f, {0.9f * area.width - 25, kRowHeight});
-    const auto row = [&rect](const char* label, const std::string& value) {
-        Devices::Get<Overlay>().TextField(rect, label + value, {.text = Color::White()});
+    const auto row = [&](const char* label, const std::string& value) {
+        Devices::Get<Overlay>().TextField(rect, label + value, textStyle);
         rect.y += kRowHeight;
     };
 

@@ -7,6 +7,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
+#include "engine/overlay/Overlay.h"
 #include "engine/scene/Component.h"
 
 namespace Quenvale::Analytics {
@@ -41,6 +42,7 @@ private:
 
     Vec2 scroll;
     std::unique_ptr<Texture> tex;
+    Overlay::Style textStyle, boxStyle;
     /// Presses matched so far.
     std::size_t debugInputPatternIndex = 0;
     double lastTouchTime = 0;

@@ -12,10 +12,6 @@
 namespace Quenvale::Analytics {
 namespace {
 
-constexpr const char* kFocusedKey = "application_focused";
-constexpr const char* kPausedKey = "application_paused";
-constexpr const char* kQuittingKey = "application_quitting";
-
 const AnalyticsOverrides& Settings() {
     return AnalyticsOverrides::Required();
 }
@@ -39,9 +35,9 @@ void AnalyticsManager::Describe(TypeInfo<AnalyticsManager>& type) {
 bool AnalyticsManager::Initialise() {
     if (std::exchange(initilised, true)) return true;
     // The game launches in focus without being told so.
-    SetCrashMetadata(kFocusedKey, true);
-    SetCrashMetadata(kPausedKey, false);
-    SetCrashMetadata(kQuittingKey, false);
+    SetAppIsInFocus(true);
+    SetAppIsPaused(false);
+    SetAppIsQuitting(false);
     timeOfSessionOpened = 0;
     totalGamePlayTime = 0;
     StartRoutine(InitialiseSDKs());
@@ -97,12 +93,24 @@ void AnalyticsManager::InitialiseDeltaDNA() {
     Log::Info("Delta DNA SDK initialised for {} environment", development ? "Dev" : "Live");
 }
 
+void AnalyticsManager::SetAppIsInFocus(bool value) {
+    SetCrashMetadata("application_focused", value);
+}
+
+void AnalyticsManager::SetAppIsPaused(bool value) {
+    SetCrashMetadata("application_paused", value);
+}
+
+void AnalyticsManager::SetAppIsQuitting(bool value) {
+    SetCrashMetadata("application_quitting", value);
+}
+
 void AnalyticsManager::OnFrame() {
     totalGamePlayTime += Clock::FrameTime();
 }
 
 void AnalyticsManager::OnFocus(bool focused) {
-    SetCrashMetadata(kFocusedKey, focused);
+    SetAppIsInFocus(focused);
     if (focused) {
         timeOfSessionOpened = static_cast<float>(Clock::RealNow());
     } else {
@@ -111,12 +119,12 @@ void AnalyticsManager::OnFocus(bool focused) {
 }
 
 void AnalyticsManager::OnPause(bool paused) {
-    SetCrashMetadata(kPausedKey, paused);
+    SetAppIsPaused(paused);
 }
 
 void AnalyticsManager::OnQuit() {
     MonoSingleton::OnQuit();
-    SetCrashMetadata(kQuittingKey, true);
+    SetAppIsQuitting(true);
     SendSessionEvent(Settings().analyticsEventNames.appSessionClosed);
 }
 
@@ -143,7 +151,7 @@ bool AnalyticsManager::SendAnalyticEvent(const std::string& name, const std::str
 
 bool AnalyticsManager::SendAnalyticEvent(const std::string& name, const AnalyticsParameters& parameters,
                                          AnalyticsServices services) {
-    return !HasFlag(services, AnalyticsServices::AnalyticsSdk) || TrySendDDNAAnalyticEvent(name, parameters);
+    return TrySendAnalyticEvent(name, parameters, {}, services);
 }
 
 bool AnalyticsManager::SendAnalyticEventWithTotalGamePlayTime(const std::string& name, AnalyticsParameters parameters) {
@@ -156,6 +164,11 @@ bool AnalyticsManager::SendAnalyticEventWithTotalGamePlayTime(const std::string&
 bool AnalyticsManager::SendAnalyticEventWithTotalGamePlayTime(const std::string& name, const std::string& parameter,
                                                               AnalyticsValue value) {
     return SendAnalyticEventWithTotalGamePlayTime(name, {{parameter, std::move(value)}});
+}
+
+bool AnalyticsManager::TrySendAnalyticEvent(const std::string& name, const AnalyticsParameters& parameters,
+                                            std::string_view /*importantParam*/, AnalyticsServices services) {
+    return !HasFlag(services, AnalyticsServices::AnalyticsSdk) || TrySendDDNAAnalyticEvent(name, parameters);
 }
 
 bool AnalyticsManager::TrySendDDNAAnalyticEvent(const std::string& name, const AnalyticsParameters& parameters) {

@@ -61,11 +61,19 @@ private:
     void OnPause(bool paused) override;
     void OnQuit() override;
 
+    // These go with any crash report.
+    static void SetAppIsInFocus(bool value);
+    static void SetAppIsPaused(bool value);
+    static void SetAppIsQuitting(bool value);
+
     static Routine InitialiseSDKs();
     static Routine RetrieveAdvertisingID();
     static void InitialiseDeltaDNA();
 
     static void SendSessionEvent(const std::string& name);
+    /// `importantParam` is for back-ends that take a single value, of which none is built.
+    static bool TrySendAnalyticEvent(const std::string& name, const AnalyticsParameters& parameters,
+                                     std::string_view importantParam, AnalyticsServices services);
     static bool TrySendDDNAAnalyticEvent(const std::string& name, const AnalyticsParameters& parameters);
     static std::string ParametersToString(const AnalyticsParameters& parameters);
 

@@ -87,8 +87,7 @@ bool MultiDataManager::HandleSaveRequest(DataProfile& profile) {
     }
     throw InvalidOperationError(
         "{0} was unable to handle the remote saving of '{1}' as it was not included in the loaded profiles. This "
-        "should "
-        "not happen",
+        "should not happen",
         ToString(), profile.ToString());
 }
 
