@@ -4,7 +4,6 @@
 #include "engine/scene/Scene.h"
 #include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterLoaderScriptable.h"
-#include "ui/pages/ScreenScroller.h"
 #include "ui/panels/PanelManager.h"
 
 namespace Showcase {
@@ -28,7 +27,6 @@ void SetOverlay(SceneObject& overlay, bool shown) {
     for (const PanelID id : {PanelID::MainNav, PanelID::Currency}) {
         shown ? PanelManager::Instance->DisableScreen(id) : PanelManager::Instance->EnableScreen(id);
     }
-    ScreenScroller::Instance->scrollEnabled = !shown;
     overlay.SetActive(shown);
 }
 

@@ -19,7 +19,7 @@ void Clear(SceneObject& container);
 /// Switches on the object at `index`, if there is one, and switches off the others.
 void ShowOnly(const std::vector<Ref<SceneObject>>& objects, int index);
 
-/// Shows an overlay in place of the navigation bar and the currencies, holding the pages still, or takes it away.
+/// Shows an overlay in place of the navigation bar and the currencies, or takes it away.
 void SetOverlay(SceneObject& overlay, bool shown);
 
 }  // namespace Showcase
