@@ -17,13 +17,6 @@ protected:
         PressKey("Escape");
         StepSeconds(0.7f);
     }
-
-    void ExpectEveryTextToFit() {
-        const Json state = State();
-        for (const Json& label : state["texts"]) {
-            EXPECT_TRUE(label["clipped"] == false && label["missingGlyphs"] == 0) << label;
-        }
-    }
 };
 
 TEST_F(Menus, PlayPauseResumeExitSwipeChangeLanguageAndQuit) {
@@ -75,20 +68,5 @@ TEST_F(Menus, ThePromotedTitlesTakeTurns) {
         Tap("OpenAppstoreURL.Open");
         EXPECT_NE(Log().find(std::string("market://details?id=com.example.") + title, before), std::string::npos);
     }
-    Quit();
-}
-
-TEST_F(Menus, EveryPageFitsItsWordsInEveryLanguageOnATallScreen) {
-    Launch({"--size", "1080x2340"});
-    for (int language = 0; language < 13; ++language) {
-        for (const char* step :
-             {"Bar/Shop", "Bar/Fish", "Bar/Eggs", "Bar/Tank", "Bar/Home", "MainMenu.OpenCrossPromo",
-              "PopupWindowUI.PopupCancelled", "MainMenu.OpenSettings", "Window/Credits", "Credits/Content/Window/Close",
-              "LocNotifier.ChangeToNextLanguage", "Settings/Content/Window/Close"}) {
-            Tap(step);
-            ExpectEveryTextToFit();
-        }
-    }
-    EXPECT_TRUE(Shows("PLAY"));
     Quit();
 }

@@ -36,9 +36,12 @@ private:
         const Rect box = canvas.ScreenBox(label->Owner(), place.rect);
         if (!place.clip.value_or(WholeScreen()).Overlaps(box)) return;
         const TextLayout& layout = label->Layout(place.rect);
+        const Rect lines(place.rect.Min() + layout.Bounds().Min(), layout.Bounds().Size());
         texts.push_back({{"path", label->Owner().Path()},
                          {"text", label->Text()},
                          {"rect", ScreenshotRect(box)},
+                         {"lines", ScreenshotRect(canvas.ScreenBox(label->Owner(), lines))},
+                         {"fontSize", layout.Size()},
                          {"clipped", layout.Overflows()},
                          {"missingGlyphs", layout.MissingGlyphs()}});
     }

@@ -147,12 +147,15 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, float width,
     if (!overflows) measure.Balance(widest);
 
     glyphs.clear();
-    float baseline = height - (height - blockHeight) * Share(style.verticalAlign) - em * (0.5f + kBaselineDrop);
+    const float top = height - (height - blockHeight) * Share(style.verticalAlign);
+    bounds = {0, top - blockHeight, 0, blockHeight};
+    float baseline = top - em * (0.5f + kBaselineDrop);
     for (const Line& line : measure.Lines()) {
         const std::span<const ShapedGlyph> shaped = measure.Shape(*style.font, line);
         float lineWidth = 0;
         for (const ShapedGlyph& glyph : shaped) lineWidth += glyph.advance * em;
         float pen = outline + (width - 2 * outline - lineWidth) * Share(style.align, line.rightToLeft);
+        if (lineWidth > bounds.width) bounds = {pen, bounds.y, lineWidth, blockHeight};
         for (const ShapedGlyph& glyph : shaped) {
             glyphs.push_back({glyph.face, glyph.id, pen + glyph.offsetX * em, baseline + glyph.offsetY * em});
             pen += glyph.advance * em;

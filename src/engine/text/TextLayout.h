@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Rect.h"
+
 class Font;
 class FontFace;
 
@@ -53,6 +55,8 @@ public:
     /// The size and outline width after shrinking.
     int Size() const { return size; }
     float Outline() const { return outline; }
+    /// The part of the box that the lines take up, from its bottom left.
+    const Rect& Bounds() const { return bounds; }
 
     /// Whether it overflows the box even at the smallest size.
     bool Overflows() const { return overflows; }
@@ -61,6 +65,7 @@ public:
 
 private:
     std::vector<Glyph> glyphs;
+    Rect bounds;
     int lineCount = 0;
     int size = 0;
     float outline = 0;

@@ -39,7 +39,7 @@ void FishFoodPurchase::Purchase() {
     const std::int64_t held = Inventory::Currencies.Get(CurrencyTypes::FishFood);
     const auto amount = static_cast<int>(std::clamp<std::int64_t>(cap - held, 0, fishFoodToBuy));
     if (amount <= 0) {
-        Tell("Purchase Failed", "You already have {0}/{0} FISH FOOD", cap);
+        Tell("Purchase Failed", "You already have #/# FISH FOOD", cap);
         return;
     }
 
@@ -50,6 +50,6 @@ void FishFoodPurchase::Purchase() {
     }
     Inventory::Currencies.Add(CurrencyTypes::FishFood, amount, true);
     Sound::Play("UI_Purchase");
-    Tell("Purchase Successful", "Purchased {0} FISH FOOD", amount);
+    Tell("Purchase Successful", "Purchased # FISH FOOD", amount);
     Log::Info("The fish food cap is {}", cap);
 }

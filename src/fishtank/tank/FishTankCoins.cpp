@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/culture/Culture.h"
 #include "engine/preferences/Preferences.h"
 #include "fishtank/chest/TreasureChest.h"
@@ -14,7 +13,6 @@
 #include "services/time/TimeValidator.h"
 #include "state/Inventory.h"
 #include "state/StaticStrings.h"
-#include "ui/localisation/LocManager.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
 #include "ui/tutorial/FTUEManager.h"
@@ -51,10 +49,10 @@ void FishTank::CollectAdCrab() {
     if (adCrabUsed || !PanelManager::Instance->IsScreenEnabled(PanelID::MainMenu)) return;
     adCrabUsed = true;
 
-    const auto offer = LocManager::Instance->Get(LocManager::Categories::Menu, "Watch an ad for # coins?");
     // The quit prompt shares this layout and leaves its own word on the button, so the crab states its wording.
     PopupWindowUI::instance->PopupOrQueue({
-        .message = Strings::Replace(offer, "#", std::to_string(coinsFromAdCrab)),
+        .message = "Watch an ad for # coins?",
+        .messageArgument = std::to_string(coinsFromAdCrab),
         .confirmButtonText = "Yes",
         .popupId = PopupIDs::AdCrab,
         .confirmCallback = [] { instance->ShowAdCrabAd(); },

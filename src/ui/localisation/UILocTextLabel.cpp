@@ -43,7 +43,7 @@ void UILocTextLabel::RefreshText() {
     }
 
     manager.SetText(*LabelText, Category, englishText, originalFont);
-    if (!textArgument.empty()) LabelText->SetText(Strings::Replace(LabelText->Text(), "{0}", textArgument));
+    if (!textArgument.empty()) LabelText->SetText(Strings::Replace(LabelText->Text(), "#", textArgument));
     if (LabelText->Text().empty()) LabelText->SetText("[MISSING!]");
     for (std::size_t i = 0; i < sizingLanguages.size(); ++i) {
         if (sizingLanguages[i] != manager.CurrentLanguage()) continue;

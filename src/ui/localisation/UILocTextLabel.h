@@ -11,7 +11,7 @@ class UILocTextLabel : public UILabelBase {
 public:
     static void Describe(TypeInfo<UILocTextLabel>& type);
 
-    /// `argument` takes the place of any "{0}" in the translation.
+    /// `argument` takes the place of any "#" in the translation.
     void SetNewText(std::string_view text, std::string_view argument = {});
 
     /// A phrase without a row logs a warning, leaves the label alone and switches this component off.
