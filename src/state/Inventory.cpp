@@ -77,7 +77,9 @@ std::string Inventory::Collection<T>::GetPreferenceKey(T item) const {
 
 template <class T>
 void Inventory::Collection<T>::Load(T item) {
-    Set(item, Preferences::GetInt(GetPreferenceKey(item)), false);
+    const int stored = Preferences::GetInt(GetPreferenceKey(item));
+    if (stored < 0) Log::Warning("The stored amount of {} is {}; counting it as 0", EnumName(item), stored);
+    Set(item, stored < 0 ? 0 : stored, false);
 }
 
 template <class T>

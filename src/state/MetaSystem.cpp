@@ -24,7 +24,9 @@ void Reset() {
 }
 
 void CheckSaveVersion() {
-    if (Preferences::GetInt(PreferenceSaveVersionKey) != SaveVersion) Reset();
+    // A version that cannot be read is no reason to take the coins away.
+    const int unknown = Preferences::HasKey(PreferenceSaveVersionKey) ? SaveVersion : 0;
+    if (Preferences::GetInt(PreferenceSaveVersionKey, unknown) != SaveVersion) Reset();
 }
 
 void SetSaveVersion() {

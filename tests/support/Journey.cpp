@@ -80,11 +80,26 @@ Json Journey::Stored(const std::string& key) const {
     return Query(dataFolder.Path(), "SELECT value FROM prefs WHERE key = ?", key, nullptr);
 }
 
+Json Journey::StoredAll() const {
+    const char* sql = "SELECT json_group_object(key, value) FROM prefs";
+    return Json::parse(Query(dataFolder.Path(), sql, "", nullptr).get<std::string>());
+}
+
+void Journey::StoreAll(const Json& save) {
+    Query(dataFolder.Path(), "DELETE FROM prefs", "", nullptr);
+    Query(dataFolder.Path(), "INSERT INTO prefs SELECT key, value FROM json_each(?)", save.dump(), nullptr);
+}
+
 void Journey::StoreFinishedTutorial() {
     for (const std::string& key : FinishedTutorialKeys()) Store(key, 1);
 }
 
 void Journey::Launch(std::vector<std::string> options) {
+    Start(std::move(options));
+    StepSeconds(1);
+}
+
+void Journey::Start(std::vector<std::string> options) {
     if (IsRunning()) throw Error("The game is running already");
     if (std::ranges::count(options, "--clock") == 0)
         options.insert(options.end(), {"--clock", ClockText(std::ceil(secondsPassed))});
@@ -111,7 +126,7 @@ void Journey::Launch(std::vector<std::string> options) {
     commands = fdopen(input[1], "w");
     answers = fdopen(output[0], "r");
     if (failure != 0) throw Error("Cannot start {}", options[0]);
-    StepSeconds(1);
+    transcript.clear();
 }
 
 void Journey::Quit() {
@@ -133,11 +148,15 @@ int Journey::Reap() {
     return status;
 }
 
-Json Journey::Send(const std::string& command) {
+void Journey::Post(const std::string& command) {
     if (!IsRunning()) throw Error("The game is not running, for '{}'", command);
     std::fprintf(commands, "%s\n", command.c_str());
     std::fflush(commands);
+    transcript.push_back(command);
+}
 
+Json Journey::Send(const std::string& command) {
+    Post(command);
     char* line = nullptr;
     std::size_t size = 0;
     const bool answered = getline(&line, &size, answers) > 0;

@@ -28,6 +28,12 @@ public:
     /// What is committed under the key, or null.
     Json Stored(const std::string& key) const;
 
+    /// Everything that is committed, as an object.
+    Json StoredAll() const;
+
+    /// Replaces the whole save by the members of the object.
+    void StoreAll(const Json& save);
+
     void StoreFinishedTutorial();
 
     // The process
@@ -36,6 +42,9 @@ public:
     /// clock goes on from where the last launch left it.
     void Launch(std::vector<std::string> options = {});
 
+    /// `Launch` without the first second: returns while the game is still starting up.
+    void Start(std::vector<std::string> options = {});
+
     /// Checks that no error escaped, then quits cleanly.
     void Quit();
     void Kill(int signal = SIGKILL);
@@ -43,6 +52,12 @@ public:
 
     /// One command, and its answer.
     Json Send(const std::string& command);
+
+    /// A command whose answer is never read, so that `Kill` can come in the middle of it.
+    void Post(const std::string& command);
+
+    /// The commands since the last launch.
+    const std::vector<std::string>& Transcript() const { return transcript; }
     Json State() { return Send("state"); }
     std::string Log() const { return logFolder.Read("log"); }
 
@@ -85,5 +100,6 @@ private:
     int process = 0;
     std::FILE* commands = nullptr;
     std::FILE* answers = nullptr;
+    std::vector<std::string> transcript;
     double secondsPassed = 0;
 };

@@ -25,3 +25,7 @@ std::string TemporaryFolder::Read(const std::string& file) const {
 void TemporaryFolder::Write(const std::string& file, const std::string& bytes) const {
     std::ofstream(path + "/" + file, std::ios::binary) << bytes;
 }
+
+void TemporaryFolder::Clear() const {
+    for (const auto& entry : std::filesystem::directory_iterator(path)) std::filesystem::remove_all(entry);
+}

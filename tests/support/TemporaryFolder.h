@@ -16,6 +16,9 @@ public:
     std::string Read(const std::string& file) const;
     void Write(const std::string& file, const std::string& bytes) const;
 
+    /// Removes all that it holds.
+    void Clear() const;
+
 private:
     std::string path;
 };

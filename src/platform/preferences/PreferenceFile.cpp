@@ -20,6 +20,7 @@ class DatabaseError : public std::runtime_error {
 public:
     explicit DatabaseError(sqlite3* database)
         : std::runtime_error(sqlite3_errmsg(database)), code(sqlite3_errcode(database)) {}
+    explicit DatabaseError(const std::string& damage) : std::runtime_error(damage), code(SQLITE_CORRUPT) {}
 
     /// Whether the file's content is at fault, rather than the disk or the permissions.
     bool IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB || code == SQLITE_ERROR; }
@@ -80,8 +81,8 @@ private:
     sqlite3_stmt* statement = nullptr;
 };
 
-PreferenceValues ReadAll(sqlite3* database) {
-    PreferenceValues values;
+/// Adds row after row, so that an error leaves those before it in `values`.
+void ReadRows(sqlite3* database, PreferenceValues& values) {
     Statement rows(database, "SELECT key, value FROM prefs");
     while (rows.Step()) {
         if (auto value = rows.Value(1)) {
@@ -90,6 +91,15 @@ PreferenceValues ReadAll(sqlite3* database) {
             Log::Warning("The preference \"{}\" is neither a number nor a text, and is ignored", rows.Text(0));
         }
     }
+}
+
+PreferenceValues ReadAll(sqlite3* database) {
+    // A file that was cut short within its last page reads without complaint, and then loses or refuses every write.
+    Statement check(database, "PRAGMA integrity_check(1)");
+    if (check.Step() && check.Text(0) != "ok") throw DatabaseError("it fails the integrity check");
+
+    PreferenceValues values;
+    ReadRows(database, values);
     return values;
 }
 
@@ -153,10 +163,13 @@ PreferenceValues PreferenceFile::Load() {
     try {
         return Read();
     } catch (const DatabaseError& error) {
-        Log::Warning("Cannot read {} ({}); starting afresh", path, error.what());
-        database.reset();
+        salvaged = Salvage();
+        Log::Warning("Cannot read {} ({}); starting afresh with the {} entries that are left of it", path, error.what(),
+                     salvaged.size());
         unread = !SetAside();
-        return {};
+        PreferenceValues values = salvaged;
+        if (!values.empty()) Store({});
+        return values;
     }
 }
 
@@ -165,7 +178,10 @@ bool PreferenceFile::Store(const PreferenceChanges& changes) {
     if (unread) return false;
     try {
         if (!database) Open();
-        WriteAll(database.get(), changes);
+        PreferenceChanges all = changes;
+        if (!changes.deleteAll) all.values.insert(salvaged.begin(), salvaged.end());
+        WriteAll(database.get(), all);
+        salvaged.clear();
         KeepLogOnClose(database.get(), false);
         return true;
     } catch (const DatabaseError& error) {
@@ -190,6 +206,14 @@ void PreferenceFile::Open() {
             "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 }
 
+// A full or read-only folder has no room for the log and its index, so this makes neither. It takes no locks, but the
+// folder's own keeps other writers away.
+void PreferenceFile::OpenToRead() {
+    database.reset();
+    Connect(SQLITE_OPEN_READONLY, Exists(path + "-wal") ? "vfs=unix-none" : "immutable=1");
+    Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE");
+}
+
 PreferenceValues PreferenceFile::Read() {
     try {
         Open();
@@ -198,11 +222,22 @@ PreferenceValues PreferenceFile::Read() {
         if (error.IsDamage()) throw;
         Log::Warning("Cannot open {} for writing ({})", path, error.what());
     }
-    // A full or read-only folder has no room for the log and its index, so read without making either. That takes
-    // no locks, but the folder's own keeps other writers away.
-    Connect(SQLITE_OPEN_READONLY, Exists(path + "-wal") ? "vfs=unix-none" : "immutable=1");
-    Execute(database.get(), "PRAGMA locking_mode = EXCLUSIVE");
+    OpenToRead();
     PreferenceValues values = ReadAll(database.get());
+    database.reset();
+    return values;
+}
+
+PreferenceValues PreferenceFile::Salvage() {
+    PreferenceValues values;
+    try {
+        // With this setting SQLite reads a file that is shorter than its header says.
+        OpenToRead();
+        Execute(database.get(), "PRAGMA writable_schema = ON");
+        ReadRows(database.get(), values);
+    } catch (const DatabaseError&) {
+        // The damage begins here.
+    }
     database.reset();
     return values;
 }

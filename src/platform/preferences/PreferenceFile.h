@@ -9,8 +9,8 @@ struct sqlite3;
 
 /// Keeps the preference store in the SQLite file "preferences.db" of a data folder.
 ///
-/// A damaged file is set aside under another name and a fresh one is started. In a folder that cannot be written the
-/// game still runs, and every commit tries again.
+/// A damaged file is set aside under another name and a fresh one is started with what could be read of it. In a
+/// folder that cannot be written the game still runs, and every commit tries again.
 class PreferenceFile : public PreferenceDevice {
 public:
     /// Makes the folder if need be. Throws when another copy of the game is using it.
@@ -38,7 +38,9 @@ private:
 
     void Connect(int flags, const char* options);
     void Open();
+    void OpenToRead();
     PreferenceValues Read();
+    PreferenceValues Salvage();
     bool SetAside();
 
     std::string path;
@@ -46,4 +48,6 @@ private:
     std::unique_ptr<sqlite3, Closer> database;
     /// The file holds a save that this session never saw, which must not be written over.
     bool unread = false;
+    /// What could be read of a damaged file, until the fresh one holds it.
+    PreferenceValues salvaged;
 };
