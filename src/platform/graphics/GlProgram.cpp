@@ -26,7 +26,10 @@ uniform highp sampler2D page;
 in vec2 uv;
 in vec4 color;
 out vec4 pixel;
-void main() { pixel = )";
+void main() {
+    // Leaning towards the larger mipmap level keeps outlines crisp.
+    vec4 texel = texture(page, uv, -0.3);
+    pixel = )";
 
 void Attach(GLuint program, GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);

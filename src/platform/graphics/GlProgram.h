@@ -5,7 +5,7 @@
 /// Shaders that draw a draw list's vertices.
 class GlProgram {
 public:
-    /// `shade` is the expression for a pixel, in terms of `color`, `uv` and the sampler `page`.
+    /// `shade` is the expression for a pixel, in terms of the vertices' `color` and the `texel` under it.
     explicit GlProgram(const char* shade);
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

@@ -37,8 +37,8 @@ private:
     void Blur(Surface surface);
 
     GlProgram plain{"color"};
-    GlProgram tinted{"color * texture(page, uv)"};
-    GlProgram silhouette{"color * texture(page, uv).a"};
+    GlProgram tinted{"color * texel"};
+    GlProgram silhouette{"color * texel.a"};
     unsigned vertexArray = 0, vertexBuffer = 0, indexBuffer = 0;
     GlTextures textures;
     GlTarget offScreen;
