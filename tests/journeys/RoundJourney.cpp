@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/Journey.h"
+#include "support/RunBot.h"
 
 namespace {
 
@@ -21,23 +22,15 @@ protected:
         return {};
     }
 
-    /// Chases the nearest harmless fish until the state satisfies `done`.
+    /// Plays until the state satisfies `done`, and tries again whenever the fish dies first.
     Json HuntUntil(const std::string& what, const std::function<bool(const Json&)>& done) {
-        const Vec2 thumb(270, 700);
-        const Vec2 fish(270, 480);
-        Touch("down", thumb);
-        const auto steer = [&](const Json& state) {
-            Vec2 toPrey(1000, 0);
-            for (const Json& thing : state["things"]) {
-                const Vec2 offset = Centre(thing["rect"]) - fish;
-                if (thing["kind"] == "Enemy" && !thing["danger"] && offset.Length() < toPrey.Length()) toPrey = offset;
-            }
-            Touch("move", thumb + toPrey.Normalised() * 40);
-            return done(state);
-        };
-        const Json state = StepUntil(what, steer, 60);
-        Touch("up", thumb);
-        return state;
+        for (int life = 0; life < 8; ++life) {
+            const Json state = RunBot(*this).Play(done, 120);
+            if (done(state)) return state;
+            Starve();
+            Tap("EOR_UI.RestartGame");
+        }
+        throw std::runtime_error("Hunted in vain for " + what);
     }
 
     void Starve() {
