@@ -4,7 +4,9 @@
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/scene/Resources.h"
 #include "ui/popups/PopupWindowUI.h"
 
 Inventory::Collection<CurrencyTypes> Inventory::Currencies("CurrencyTypes");
@@ -34,6 +36,7 @@ void RefuseSpend(std::string_view itemName) {
     Log::Warning("Inventory item {} is going into negative", itemName);
     PopupWindowUI::instance->PopupOrQueue(
         {.title = "Failed",
+         .imageSprite = Resources::Load<Sprite>("ui/shop/emptyPurse").Get(),
          .message = fmt::format("You don't have enough {} to do that!", Strings::ToLower(itemName)),
          .confirmButtonText = "Okay!",
          .popupId = PopupIDs::SingleOption});

@@ -13,12 +13,9 @@
 
 namespace {
 
-struct Screen {
-    const char* name;
-    int width;
-    int height;
-};
-constexpr Screen kScreens[] = {{"Phone", 540, 960}, {"TallPhone", 1080, 2340}, {"Tablet", 768, 1024}};
+constexpr Vec2 kPhone(540, 960);
+constexpr Vec2 kTallPhone(1080, 2340);
+constexpr Vec2 kTablet(768, 1024);
 
 /// Phrases that no tap leads to. LocalisationTest puts them in their popups.
 const std::set<std::string> kOutOfReach = {"Best",
@@ -29,11 +26,16 @@ const std::set<std::string> kOutOfReach = {"Best",
                                            "Strange fish are stirring in the deep.",
                                            "Look for spooky eggs in the shop."};
 
-using Setting = std::tuple<int, Screen>;
+/// A column of the string table, and whether the screen is tall.
+using Setting = std::tuple<int, bool>;
 
-std::string NameOf(const Setting& setting) {
-    const auto& [language, screen] = setting;
-    return fmt::format("{}_{}", EnumName(static_cast<LocManager::Languages>(language)), screen.name);
+std::string_view LanguageName(int language) {
+    return EnumName(static_cast<LocManager::Languages>(language));
+}
+
+std::string NameOf(const testing::TestParamInfo<Setting>& info) {
+    const auto [language, tall] = info.param;
+    return fmt::format("{}On{}", LanguageName(language), tall ? "TallPhone" : "PhoneAndTablet");
 }
 
 std::string CurrencyKey(const std::string& currency) {
@@ -49,17 +51,31 @@ std::string TankWithEggs(int level, int rarity) {
 
 class WordsJourney : public Journey, public testing::WithParamInterface<Setting> {
 protected:
-    void Start() { Launch({"--size", fmt::format("{}x{}", screen.width, screen.height)}); }
+    void Start() { Launch({"--size", fmt::format("{}x{}", screen.x, screen.y)}); }
 
     void Stop() {
         Quit();
         EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("Invalid loc text")));
     }
 
+    void ProofreadOn(Vec2 size) {
+        const std::string stop = fmt::format("{}_{}_{:02}", LanguageName(language), size.x, stops);
+        for (const std::string& fault : proofreader.Read(State(), size)) ADD_FAILURE() << stop << ": " << fault;
+        if (const char* folder = std::getenv("TILVANE_SHOTS")) Send(fmt::format("shot {}/{}.png", folder, stop));
+    }
+
+    void Resize(Vec2 size) {
+        Send(fmt::format("size {} {}", size.x, size.y));
+        Step(2);
+    }
+
+    /// A tall screen's margins are settled at launch, but a phone's window can be dragged into a tablet's.
     void Proofread() {
-        for (const std::string& fault : proofreader.Read(State())) ADD_FAILURE() << "Stop " << stops << ": " << fault;
-        if (const char* folder = std::getenv("TILVANE_SHOTS")) {
-            Send(fmt::format("shot {}/{}_{:02}.png", folder, NameOf(GetParam()), stops));
+        ProofreadOn(screen);
+        if (screen == kPhone) {
+            Resize(kTablet);
+            ProofreadOn(kTablet);
+            Resize(kPhone);
         }
         ++stops;
     }
@@ -103,6 +119,7 @@ protected:
     void PlayARound() {
         Tap("MainMenu.StartGame");
         AwaitScreen("Game");
+        StepSeconds(1);
         Proofread();
         VisitPopup("HUD.Pause", "PauseMenu.Resume");
         while (State()["gameState"] != "EOR") StepSeconds(1);
@@ -144,13 +161,21 @@ protected:
         VisitPopup("CharacterSelect.Feed", "CharacterSelect.LevelUpOverlayComplete");
         Proofread();
 
-        // The carousel is flung to its far end, where the fish that ads unlock is, and then moved back one place.
-        const Vec2 middle(static_cast<float>(screen.width) / 2, static_cast<float>(screen.height) * 0.36f);
-        const Vec2 half(90 * std::min(screen.width / 540.0f, screen.height / 960.0f), 0);
-        for (int fling = 0; fling < 6; ++fling) Swipe(middle + half * 2, middle - half * 2, 5);
+        // The fish that ads unlock is at the carousel's far end.
+        for (int fling = 0; fling < 6; ++fling) DragCarousel(-2, 5);
         StepSeconds(1.5f);
         Proofread();
-        Swipe(middle - half, middle + half, 45);
+        TurnCarouselBack();
+    }
+
+    void DragCarousel(float places, int frames) {
+        const Vec2 middle = screen * Vec2(0.5f, 0.36f);
+        const Vec2 half(places * screen.x / 6, 0);
+        Swipe(middle - half, middle + half, frames);
+    }
+
+    void TurnCarouselBack() {
+        DragCarousel(1, 45);
         StepSeconds(0.7f);
         Proofread();
     }
@@ -192,8 +217,8 @@ protected:
     }
 
     const int language = std::get<int>(GetParam());
-    const Screen screen = std::get<Screen>(GetParam());
-    Proofreader proofreader{language, Vec2(static_cast<float>(screen.width), static_cast<float>(screen.height))};
+    const Vec2 screen = std::get<bool>(GetParam()) ? kTallPhone : kPhone;
+    Proofreader proofreader{language};
     int stops = 0;
 };
 
@@ -231,6 +256,8 @@ TEST_P(WordsJourney, EveryPhraseReadsWellAndEveryControlIsInReach) {
     Start();
     Proofread();
     LookAtBothEggs();
+    Tap("Bar/Fish");
+    TurnCarouselBack();
     Tap("Bar/Shop");
     VisitPopup("CommonEgg");
     Stop();
@@ -239,8 +266,7 @@ TEST_P(WordsJourney, EveryPhraseReadsWellAndEveryControlIsInReach) {
         << "a row is unused, or a stop is missing";
 }
 
-INSTANTIATE_TEST_SUITE_P(, WordsJourney,
-                         testing::Combine(testing::Range(0, StringTable::kColumns), testing::ValuesIn(kScreens)),
-                         [](const auto& info) { return NameOf(info.param); });
+INSTANTIATE_TEST_SUITE_P(, WordsJourney, testing::Combine(testing::Range(0, StringTable::kColumns), testing::Bool()),
+                         NameOf);
 
 }  // namespace

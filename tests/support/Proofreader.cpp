@@ -20,14 +20,10 @@ constexpr float kTallBottomMargin = 20;
 /// The state's rectangles are rounded to whole pixels.
 constexpr float kRounding = 1;
 
-/// Labels that are the same in every language: names, the version and the chest's "x50".
-constexpr std::string_view kUntranslated[] = {"CharacterSelect/Name", "Words/Name", "/Names", "/Version",
-                                              "Amount/Text",          "/Poster/"};
-
 /// What a dialog or a celebration lies over does not count as overlapping it. The last that a path holds is its sheet.
-constexpr std::string_view kSheets[] = {
-    "/LevelUp/", "/UnlockFish/", "/Settings/Content/", "/Credits/Content/", "/EOR/", "/Pause/Content/", "/FTUE/",
-    "/Popups/",  "/Card"};
+constexpr std::string_view kSheets[] = {"/Egg/Finished/",    "/LevelUp/", "/UnlockFish/",    "/Settings/Content/",
+                                        "/Credits/Content/", "/EOR/",     "/Pause/Content/", "/FTUE/",
+                                        "/Popups/",          "/Card"};
 
 std::string_view SheetOf(const std::string& path) {
     std::string_view found;
@@ -59,20 +55,24 @@ bool Collide(const Rect& a, const Rect& b) {
     return shared.width > kRounding && shared.height > kRounding;
 }
 
-/// The points that rise from a bite go wherever the fish is.
+bool HoldsAny(const std::string& path, std::initializer_list<std::string_view> parts) {
+    return std::ranges::any_of(parts, [&](std::string_view part) { return path.find(part) != path.npos; });
+}
+
+/// Names, the version and the chest's "x50" are the same in every language.
+bool IsNeverTranslated(const std::string& path) {
+    return HoldsAny(path, {"CharacterSelect/Name", "Words/Name", "/Names", "/Poster/", "/Version", "Amount/Text"});
+}
+
+/// The points that rise from a bite go wherever the fish is, the crab is half out of some pages' view, and the ad's
+/// slanted lettering is a picture.
 bool Roams(const std::string& path) {
-    return path.find("Game/Points") != path.npos;
+    return HoldsAny(path, {"Game/Points", "Tank/Crab", "/Poster/"});
 }
 
 }  // namespace
 
-Proofreader::Proofreader(int language, Vec2 screen)
-    : pixelsPerUnit(std::min(screen.x / 540, screen.y / 960)), safeArea({}, screen / pixelsPerUnit) {
-    if (screen.y > 1.8f * screen.x) {
-        safeArea.y = kTallTopMargin;
-        safeArea.height -= kTallTopMargin + kTallBottomMargin;
-    }
-
+Proofreader::Proofreader(int language) {
     std::ifstream table(Desktop::DefaultSettings().contentFolder + "/localisation/Loc_Menu.tsv");
     for (std::string row; std::getline(table, row);) {
         const auto cells = Strings::Split(row, '\t');
@@ -81,7 +81,14 @@ Proofreader::Proofreader(int language, Vec2 screen)
     }
 }
 
-std::vector<std::string> Proofreader::Read(const Json& state) {
+std::vector<std::string> Proofreader::Read(const Json& state, Vec2 screen) {
+    pixelsPerUnit = std::min(screen.x / 540, screen.y / 960);
+    safeArea = {{}, screen / pixelsPerUnit};
+    if (screen.y > 1.8f * screen.x) {
+        safeArea.y = kTallTopMargin;
+        safeArea.height -= kTallTopMargin + kTallBottomMargin;
+    }
+
     for (const Json& label : state["texts"]) CheckLabel(label);
     for (const Json& button : state["buttons"]) CheckControl(button);
     CheckOverlaps(state);
@@ -110,7 +117,7 @@ void Proofreader::CheckWording(const std::string& path, const std::string& text)
     const std::string wording = WithoutNumbers(text);
     unread.erase(wording);
     if (wordings.contains(wording) || wording.find_first_not_of("#+/:. ") == wording.npos) return;
-    if (std::ranges::any_of(kUntranslated, [&](std::string_view part) { return path.find(part) != path.npos; })) return;
+    if (IsNeverTranslated(path)) return;
     Report(fmt::format("'{}' is not in the player's language ({})", text, path));
 }
 
@@ -120,7 +127,7 @@ void Proofreader::CheckControl(const Json& button) {
     if (std::min(rect.width, rect.height) < kSmallestControl - kRounding) {
         Report(fmt::format("{} is only {:.0f} by {:.0f}", path, rect.width, rect.height));
     }
-    if (!Holds(safeArea, rect)) Report(path + " reaches outside the safe area");
+    if (!Roams(path) && !Holds(safeArea, rect)) Report(path + " reaches outside the safe area");
 }
 
 void Proofreader::CheckOverlaps(const Json& state) {

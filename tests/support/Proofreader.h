@@ -8,16 +8,16 @@
 
 #include "engine/math/Rect.h"
 
-/// Judges the labels and controls of playtest's states, for one language on one screen.
+/// Judges the labels and controls of playtest's states, for one language.
 class Proofreader {
 public:
     using Json = nlohmann::json;
 
-    /// `language` is a column of the string table; `screen` is in pixels.
-    Proofreader(int language, Vec2 screen);
+    /// `language` is a column of the string table.
+    explicit Proofreader(int language);
 
-    /// A sentence for each thing that is wrong in the state, and that no earlier state had.
-    std::vector<std::string> Read(const Json& state);
+    /// A sentence for each thing that is wrong in the state, and that no earlier state had. `screen` is in pixels.
+    std::vector<std::string> Read(const Json& state, Vec2 screen);
 
     /// The English of the string table's rows that no state has shown so far.
     std::set<std::string> UnreadPhrases() const;
@@ -32,7 +32,7 @@ private:
     /// A rectangle of the state, in design units from the top left.
     Rect InUnits(const Json& rect) const;
 
-    float pixelsPerUnit;
+    float pixelsPerUnit = 1;
     /// The screen without the margins that a tall one keeps for its notch and its system bar.
     Rect safeArea;
 

@@ -83,6 +83,8 @@ Json Commands::Dispatch(const Words& words) {
         ReportKey(words[1], words[2]);
     } else if (is("focus", 1)) {
         engine.SetFocus(Choose(words[1], {"off", "on"}) == 1);
+    } else if (is("size", 2)) {
+        Display::SetSize(Parse<int>(words[1]), Parse<int>(words[2]));
     } else if (is("ads", 1)) {
         const int choice = Choose(words[1], {"fill", "nofill", "displayfail"});
         LocalAdMediation::Installed().SetBehaviour(static_cast<LocalAdMediation::Behaviour>(choice));

@@ -26,7 +26,9 @@ struct Line {
 /// A text measured once, which can then be broken at any width.
 class Measure {
 public:
-    void Read(std::string_view utf8, const Font& font) {
+    /// Every space is made wider by `extraSpace` ems.
+    void Read(std::string_view utf8, const Font& font, float extraSpace) {
+        spaceGain = extraSpace;
         Shaper::Decode(utf8, text);
         paragraphs.clear();
         reach.assign(text.size() + 1, 0);
@@ -67,6 +69,10 @@ public:
 
     std::span<const ShapedGlyph> Shape(const Font& font, const Line& line) {
         Shaper::Shape(font, Part(line.start, line.end), line.rightToLeft, shaped);
+        for (ShapedGlyph& glyph : shaped) {
+            const char16_t unit = text[line.start + glyph.cluster];
+            if (unit == u' ' || unit == u'\u00a0') glyph.advance += spaceGain;
+        }
         return shaped;
     }
 
@@ -100,6 +106,7 @@ private:
     std::u16string_view Part(size_t start, size_t end) const { return {text.data() + start, end - start}; }
 
     std::u16string text;
+    float spaceGain = 0;
     /// The width in ems of everything before each offset.
     std::vector<float> reach;
     std::vector<Line> paragraphs;
@@ -127,7 +134,8 @@ TextLayout::TextLayout() {
 
 void TextLayout::Set(std::string_view text, const TextStyle& style, float width, float height) {
     static Measure measure;
-    measure.Read(text, *style.font);
+    // An outline eats into the gaps between words, so they are given its width back.
+    measure.Read(text, *style.font, style.outline / static_cast<float>(std::max(style.size, 1)));
     const float lineHeight = (measure.HasTallScript() ? kTallLineHeight : kLineHeight) * style.lineSpacing;
 
     float em = 0;
