@@ -3,6 +3,7 @@
 
 #include "core/pools/ObjectPool.h"
 #include "run/chunks/Kit.h"
+#include "run/enemies/EnemyPool.h"
 #include "run/levelobjects/Coin.h"
 #include "run/levelobjects/Obstacle.h"
 #include "run/spawners/ChancePooledObjectSpawner.h"
@@ -26,6 +27,22 @@ TEST(SpawnPercentages, RollsOnlyAllowedLevelsWithAWeight) {
     const SpawnPercentages table{.levels = static_cast<SpawnLevels>(0b11101), .percentArr = {0, 50, 40, 60, 0}};
     for (const auto& [roll, level] : {std::pair{1, 2}, {40, 2}, {41, 3}, {100, 3}, {101, -1}}) {
         EXPECT_EQ(table.LevelFor(roll), level);
+    }
+}
+
+// Without an obstacle to drift away, nothing would take a faded chunk back.
+TEST_F(RunTest, EveryChunkDrawsOnlyEnemiesThatExistAndAllButTheFirstHoldAnObstacle) {
+    for (const std::string& name : Resources::List("templates/chunks")) {
+        if (name.starts_with("layouts/") || name.starts_with("parts/")) continue;
+        SCOPED_TRACE(name);
+        const SceneObject& chunk = Resources::Template("templates/chunks/" + name);
+        EXPECT_EQ(chunk.FindBelow<Obstacle>() == nullptr, name.ends_with("Nursery"));
+        for (int i = 0; i < 500; ++i) {
+            float radius = 0;
+            const int level = chunk.Require<Kit>().RollSpawner(radius);
+            ASSERT_GT(radius, 0);
+            EnemyPool::instance->Recycle(level, EnemyPool::instance->GetEnemy(level, {}));
+        }
     }
 }
 

@@ -66,6 +66,15 @@ TEST_F(RunTest, AMineKillsAtAnyLevelAndSilencesTheHungerAlarm) {
     EXPECT_FALSE(Sound::IsPlaying("UI_TimeWarning"));
 }
 
+TEST_F(RunTest, LeavingARunSilencesTheHungerAlarm) {
+    Fish().SetHealth(1);
+    Step();
+    GameController::ResetGame.Raise();
+    GameController::SetCurrentState(GameStates::Menu);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Sound::IsPlaying("UI_TimeWarning"));
+}
+
 TEST_F(RunTest, TheWakeIsAsWideInEveryRun) {
     const auto width = [] { return Fish().Owner().FindBelow<Trail>()->WidthMultiplier(); };
     std::vector<float> widths;

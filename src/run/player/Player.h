@@ -107,6 +107,7 @@ private:
     void HealthChanged(float oldHealth, float newHealth);
     void Starve(float dt);
     void FlashWhenLow(float dt);
+    static void StopLowHealthSounds();
     void PlayEvolutionEffect();
     void MajorTransformation();
     void PlayDeathEffect();

@@ -33,11 +33,6 @@ constexpr float kArtChangeDelay = 0.3f;
 /// What a new player's first run counts as, so that it earns the first egg.
 constexpr int kTutorialScore = 500;
 
-void StopLowHealthSounds() {
-    Sound::Stop("UI_TimeWarning");
-    Sound::Stop("UI_TimeWarning_Bell");
-}
-
 void Achieve(Achievement achievement) {
     Leaderboards::PostAchievement(achievement, 100);
 }
@@ -86,6 +81,11 @@ void Player::FlashWhenLow(float dt) {
         Sound::Play("UI_TimeWarning");
         Sound::Play("UI_TimeWarning_Bell");
     }
+}
+
+void Player::StopLowHealthSounds() {
+    Sound::Stop("UI_TimeWarning");
+    Sound::Stop("UI_TimeWarning_Bell");
 }
 
 void Player::ResetPlayerMat() {
@@ -143,6 +143,8 @@ void Player::Die() {
     Sound::Play("Death_Impact");
     Sound::Play("Death_Generic");
     Sound::PauseCategory("Move");
+    // Choosing a character lets the category go on, in the menu.
+    movementLoop.SetVolume(0);
     StopLowHealthSounds();
 
     GameController::SetCurrentState(GameStates::EOR);
