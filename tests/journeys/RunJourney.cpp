@@ -135,21 +135,25 @@ TEST_F(RunJourney, AJellyfishKillsWithoutATouch) {
 }
 
 TEST_F(RunJourney, CoinsOfAnUnfinishedRunSurviveTheBackgroundAndAQuit) {
-    const auto richerThan = [](int coins) {
-        return [coins](const Json& state) { return state["currencies"]["Coins"] > coins; };
-    };
-    TrySeeds([&] { return !IsDead(RunBot(*this).Play(richerThan(0), 60)); });
-    int coins = Amount("Coins");
-    Send("focus off");
-    Kill();
-
-    StartRun(1);
-    EXPECT_EQ(Amount("Coins"), coins);
-    ASSERT_TRUE(richerThan(coins)(RunBot(*this).Play(richerThan(coins), 60)));
-    coins = Amount("Coins");
-    Quit();
-    Launch();
-    EXPECT_EQ(Amount("Coins"), coins);
+    for (const bool killedInBackground : {true, false}) {
+        int coins = 0;
+        TrySeeds([&] {
+            const int before = Amount("Coins");
+            const auto richer = [before](const Json& state) { return state["currencies"]["Coins"] > before; };
+            const Json state = RunBot(*this).Play(richer, 60);
+            coins = Amount("Coins");
+            return richer(state) && !IsDead(State());
+        });
+        if (killedInBackground) {
+            Send("focus off");
+            Kill();
+        } else {
+            Quit();
+        }
+        Launch();
+        EXPECT_EQ(Amount("Coins"), coins);
+        Quit();
+    }
 }
 
 // For tuning: journeys --gtest_also_run_disabled_tests --gtest_filter='*Pace*'
