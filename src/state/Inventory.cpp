@@ -47,8 +47,8 @@ void RefuseSpend(std::string_view itemName) {
 
 template <class T>
 int Inventory::Collection<T>::Get(T item) const {
-    const auto found = items.find(item);
-    return found == items.end() ? 0 : found->second;
+    const auto found = Items.find(item);
+    return found == Items.end() ? 0 : found->second;
 }
 
 template <class T>
@@ -58,14 +58,14 @@ void Inventory::Collection<T>::Add(T item, int amount, bool save) {
 
 template <class T>
 void Inventory::Collection<T>::Set(T item, int amount, bool save) {
-    const int oldAmount = std::exchange(items[item], amount);
+    const int oldAmount = std::exchange(Items[item], amount);
     AmountChangedEvent.Raise(item, amount, oldAmount);
     if (save) Save(item);
 }
 
 template <class T>
 bool Inventory::Collection<T>::Subtract(T item, int amount, bool save) {
-    if (!items.contains(item) || Get(item) < amount) {
+    if (!Items.contains(item) || Get(item) < amount) {
         RefuseSpend(EnumName(item));
         return false;
     }

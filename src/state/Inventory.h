@@ -66,7 +66,7 @@ public:
 
     private:
         std::string_view typeName;
-        std::map<T, int> items;
+        std::map<T, int> Items;
     };
 
     /// Write or read every entry of every collection.

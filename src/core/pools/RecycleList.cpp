@@ -10,15 +10,15 @@ void RecycleList::Recycle(SceneObject& object) {
 }
 
 void RecycleList::AddUniqueObjectToPool(SceneObject& object) {
-    if (std::ranges::find(pool, Ref(object)) == pool.end()) pool.emplace_back(object);
+    if (std::ranges::find(Pool, Ref(object)) == Pool.end()) Pool.emplace_back(object);
 }
 
 void RecycleList::RemoveFromPool(SceneObject& object) {
-    std::erase(pool, Ref(object));
+    std::erase(Pool, Ref(object));
 }
 
 SceneObject& RecycleList::RetrieveUnder(Order from, const SceneObject& original, SceneObject* parent) {
-    const bool wasEmpty = pool.empty();
+    const bool wasEmpty = Pool.empty();
     SceneObject* stored = TakeLive(from);
     SceneObject& object = stored ? *stored : Scene::Copy(original);
     if (parent) object.SetParent(parent, Keep::World);

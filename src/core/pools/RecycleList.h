@@ -11,7 +11,7 @@ public:
     /// Stores the object without deactivating it.
     void AddUniqueObjectToPool(SceneObject& object);
     void RemoveFromPool(SceneObject& object);
-    Ref<SceneObject> Item(int index) const { return pool.at(index); }
+    Ref<SceneObject> Item(int index) const { return Pool.at(index); }
 
     // An object that is given a parent keeps its place in the world.
 

@@ -13,16 +13,16 @@ SceneObject& RecyclePool::ForceCreate(const SceneObject& original, SceneObject* 
 }
 
 SceneObject* RecyclePool::TakeLive(Order from) {
-    while (!pool.empty()) {
+    while (!Pool.empty()) {
         int index = from == Order::Oldest ? 0 : Count() - 1;
         if (from == Order::Random) index = Random::Range(0, Count());
-        if (SceneObject* object = TeskUtils::GetAndRemove(pool, index).Get()) return object;
+        if (SceneObject* object = TeskUtils::GetAndRemove(Pool, index).Get()) return object;
     }
     return nullptr;
 }
 
 SceneObject& RecyclePool::Retrieve(Order from, const SceneObject& original) {
-    if (pool.empty()) return Scene::Copy(original);
+    if (Pool.empty()) return Scene::Copy(original);
     SceneObject* stored = TakeLive(from);
     SceneObject& object = stored ? *stored : Scene::Copy(original);
     object.SetActive(true);
@@ -31,7 +31,7 @@ SceneObject& RecyclePool::Retrieve(Order from, const SceneObject& original) {
 
 SceneObject& RecyclePool::RetrieveAt(Order from, const SceneObject& original, Vec3 worldPos, SceneObject* parent,
                                      bool* created) {
-    const bool wasEmpty = pool.empty();
+    const bool wasEmpty = Pool.empty();
     SceneObject* stored = TakeLive(from);
     if (created) *created = !stored;
     SceneObject& object = stored ? *stored : Scene::Copy(original, {.position = worldPos, .angles = Vec3()});

@@ -15,9 +15,9 @@ class SceneObject;
 class RecyclePool {
 public:
     /// Stored entries, destroyed ones included.
-    int Count() const { return static_cast<int>(pool.size()); }
+    int Count() const { return static_cast<int>(Pool.size()); }
     /// Forgets every entry.
-    void Clear() { pool.clear(); }
+    void Clear() { Pool.clear(); }
     /// Destroys every entry.
     void Empty();
 
@@ -38,7 +38,7 @@ protected:
     SceneObject& RetrieveAt(Order from, const SceneObject& original, Vec3 worldPos, SceneObject* parent,
                             bool* created = nullptr);
 
-    std::vector<Ref<SceneObject>> pool;
+    std::vector<Ref<SceneObject>> Pool;
 
 private:
     Order order;

@@ -11,7 +11,7 @@ public:
     /// Deactivates and stores the object, also when it is stored already.
     void Recycle(SceneObject& object) {
         object.SetActive(false);
-        pool.emplace_back(object);
+        Pool.emplace_back(object);
     }
 
     using RecyclePool::RetrieveOrCreate;

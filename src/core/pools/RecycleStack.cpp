@@ -9,16 +9,16 @@ void RecycleStack::Recycle(Ref<SceneObject> object) {
         return;
     }
     object->SetActive(false);
-    pool.push_back(object);
+    Pool.push_back(object);
 }
 
 SceneObject& RecycleStack::RetrieveOrCreate(const SceneObject& original, SceneObject* parent) {
-    return RetrieveOrCreate(original, parent, pool.empty());
+    return RetrieveOrCreate(original, parent, Pool.empty());
 }
 
 SceneObject& RecycleStack::RetrieveOrCreate(const SceneObject& original, SceneObject* parent, bool worldSpace) {
     const Placement placement{.parent = parent, .keep = worldSpace ? Keep::World : Keep::Local};
-    if (pool.empty()) return Scene::Copy(original, placement);
+    if (Pool.empty()) return Scene::Copy(original, placement);
     SceneObject* stored = TakeLive(Order::Newest);
     SceneObject& object = stored ? *stored : Scene::Copy(original, placement);
     if (parent) object.SetParent(parent, Keep::Local);

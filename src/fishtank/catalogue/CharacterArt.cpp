@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/utility/ColorDefs.h"
+#include "core/utility/TeskUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -42,6 +43,14 @@ void OutlineCollider(const ArtObject& art) {
 
 const ArtObject& CharacterArt::GetLevel(int newLevel) const {
     return characterArtLevels.at(std::min(newLevel, LevelCount() - 1));
+}
+
+SceneObject& CharacterArt::CopyBody(int level, SceneObject& parent, float scale) const {
+    SceneObject& body = Scene::Copy(*GetLevel(level).meshParent, {.parent = &parent});
+    body.SetLocalPosition({});
+    body.SetLocalScale(Vec3::All(scale));
+    TeskUtils::ChangeLayersRecursively(body, parent.OwnLayer());
+    return body;
 }
 
 void CharacterArt::EnableOnlyArtForLevel(int level) {

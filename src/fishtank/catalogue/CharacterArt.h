@@ -40,6 +40,8 @@ public:
     const ArtObject& GetLevel(int newLevel) const;
     int LevelCount() const { return static_cast<int>(characterArtLevels.size()); }
 
+    /// Copies the body of a level counted from 0 onto a screen, at `parent`'s origin.
+    SceneObject& CopyBody(int level, SceneObject& parent, float scale) const;
     /// Shows the model of a level counted from 1 and hides the others. 0 hides them all.
     void EnableOnlyArtForLevel(int level);
 

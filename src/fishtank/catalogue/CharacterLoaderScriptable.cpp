@@ -1,5 +1,6 @@
 #include "fishtank/catalogue/CharacterLoaderScriptable.h"
 
+#include "engine/base/Strings.h"
 #include "engine/reflect/TypeInfo.h"
 #include "fishtank/catalogue/CharacterArt.h"
 
@@ -11,4 +12,8 @@ void CharacterLoaderScriptable::Describe(TypeInfo<CharacterLoaderScriptable>& ty
     type.Field("purchaseCurrencies", &CharacterLoaderScriptable::purchaseCurrencies);
     type.Field("AdCost", &CharacterLoaderScriptable::AdCost);
     type.Field("artObj", &CharacterLoaderScriptable::artObj);
+}
+
+std::string CharacterLoaderScriptable::LevelKey() const {
+    return Strings::ToLower(name) + "_Level";
 }

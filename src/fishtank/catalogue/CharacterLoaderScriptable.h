@@ -20,6 +20,8 @@ public:
 
     bool IsFree() const { return purchaseCurrencies == PurchaseTypes{}; }
     bool IsUnlockedByAds() const { return HasFlag(purchaseCurrencies, PurchaseTypes::ADS); }
+    /// The preference that holds its evolution level, which its tank fish writes and a run reads.
+    std::string LevelKey() const;
 
     /// Identifies the character everywhere, saves included.
     std::string name;

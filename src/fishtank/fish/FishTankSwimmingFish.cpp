@@ -5,7 +5,6 @@
 #include "core/utility/TeskUtils.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/culture/Culture.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/Trail.h"
@@ -19,6 +18,7 @@
 #include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterLoaderScriptable.h"
 #include "run/effects/PFXPool.h"
+#include "run/entities/Facing.h"
 #include "run/player/Player.h"
 #include "run/settings/GlobalSettings.h"
 #include "run/settings/SettingsContainer.h"
@@ -129,10 +129,9 @@ void FishTankSwimmingFish::Swim(float seconds) {
     Owner().SetPosition(Vec3(position, from.z));
     if (dir == Vec2()) return;
 
-    // Mirrored while it swims left, so that it is not upside down.
     const float heading = dir.Heading();
     Owner().SetLocalAngles({0, 0, heading});
-    Owner().SetLocalScale({scale, heading > 90 && heading < 270 ? -scale : scale, scale});
+    Owner().SetLocalScale(UprightScale(Vec3::All(scale), heading));
 }
 
 void FishTankSwimmingFish::Evolve() {
@@ -172,7 +171,7 @@ void FishTankSwimmingFish::LoadFishState() {
 void FishTankSwimmingFish::SaveFishState() const {
     const SaveData record{level, fishFoodUsed, Culture::GeneralText(lastCollectionTime)};
     Preferences::SetString(RecordKey(*charArt), JsonMapper::ToText(record));
-    Preferences::SetInt(Strings::ToLower(charArt->name) + "_Level", level);
+    Preferences::SetInt(charArt->LevelKey(), level);
     Preferences::Commit();
 }
 

@@ -45,7 +45,7 @@ void BackgroundParallax::UpdateKitPositions() {
     int index = 0;
     for (const Ref<BackgroundKit> tile : backgroundkits.at(current).tiles) {
         tile->location = {playerX + index % 3 - 1, playerY + index / 3 - 1};
-        tile->Owner().SetPosition(Vec3(tile->Size() * Vec2(float(tile->location.x), float(tile->location.y))));
+        tile->Owner().SetPosition(Vec3(tile->location * tile->Size()));
         ++index;
     }
 }
@@ -75,7 +75,7 @@ void BackgroundParallax::OnStart() {
 void BackgroundParallax::OnFrame() {
     const Vec2 fish = Player::instance->Position();
     for (const Ref<BackgroundKit> tile : backgroundkits.at(current).tiles) {
-        const bool isCentre = tile->location.x == playerX && tile->location.y == playerY;
+        const bool isCentre = tile->location == Vec2Int{playerX, playerY};
         if (isCentre || !tile->CheckPointInRect(fish)) continue;
         playerX = tile->location.x;
         playerY = tile->location.y;

@@ -47,7 +47,7 @@ float EnvironmentWaveSurface::SurfaceHeight(float x, bool snappedHeight) const {
 
 void EnvironmentWaveSurface::OnWake() {
     size = Owner().LocalScale().XY();
-    samples.resize(std::max(2, int(std::ceil(segmentsPerUnit * size.x))));
+    samples.resize(std::max(2, static_cast<int>(std::ceil(segmentsPerUnit * size.x))));
     wavePoints.resize(samples.size());
 
     body = AddPiece("Body", waterMaterial);
@@ -77,20 +77,25 @@ MeshDrawable& EnvironmentWaveSurface::AddPiece(std::string_view name, Ref<Materi
 
     Mesh& mesh = drawable.GetMesh();
     mesh.vertices.resize(4 * (samples.size() - 1));
-    for (int first = 0; first < std::ssize(mesh.vertices); first += 4) {
-        for (const int corner : kQuadIndices) mesh.triangles.push_back(first + corner);
-        std::ranges::copy(kQuadUvs, std::back_inserter(mesh.uvs));
-    }
+    while (mesh.uvs.size() < mesh.vertices.size()) std::ranges::copy(kQuadUvs, std::back_inserter(mesh.uvs));
+    UpdateIndices(mesh);
     return drawable;
 }
 
+void EnvironmentWaveSurface::UpdateIndices(Mesh& mesh) {
+    for (int first = 0; first < std::ssize(mesh.vertices); first += 4) {
+        for (const int corner : kQuadIndices) mesh.triangles.push_back(first + corner);
+    }
+}
+
 void EnvironmentWaveSurface::GenerateHeightField(float time) {
-    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = {float(i) / float(samples.size() - 1) * size.x, 0};
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = {static_cast<float>(i) / static_cast<float>(samples.size() - 1) * size.x, 0};
     for (const WaveData& wave : waves) {
         if (wave.waveLength <= 0 || wave.amplitude == 0) continue;
         const float frequency = 2 * kPi / wave.waveLength;
         const float phase = wave.speed * frequency * time;
-        const float q = wave.chop / (wave.amplitude * frequency * float(waves.size()));
+        const float q = wave.chop / (wave.amplitude * frequency * static_cast<float>(waves.size()));
         for (Vec2& sample : samples) {
             const float angle = sample.x * frequency + phase;
             sample += Vec2(q * std::cos(angle), std::sin(angle)) * wave.amplitude;

@@ -8,6 +8,7 @@
 class Camera;
 class EdgeCollider;
 class Material;
+class Mesh;
 class MeshDrawable;
 
 /// A boundary that travelling waves move: a body below it, a coloured strip along it and an edge to collide with.
@@ -38,6 +39,8 @@ private:
     MeshDrawable& AddPiece(std::string_view name, Ref<Material> material);
     void GenerateHeightField(float time);
     void UpdateVertices();
+    /// Two triangles for each segment. They never change, so they are made once.
+    static void UpdateIndices(Mesh& mesh);
 
     std::vector<WaveData> waves;
     Color surfaceColour;

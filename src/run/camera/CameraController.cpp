@@ -32,11 +32,11 @@ constexpr float kMargin = 1.5f;
 void CameraController::OnWake() {
     instance = this;
     startPos = Owner().LocalPosition();
-    cam = Owner().Require<Camera>();
-    backgroundCam = Owner().Child(0).Require<Camera>();
+    m_cam = Owner().Require<Camera>();
+    bg_cam = Owner().Child(0).Require<Camera>();
     MeasureView(kFirstMargin);
-    defaultOrtho = targetOrthoSize = cam->Size();
-    defaultFOV = targetFOV = cam->FieldOfView();
+    defaultOrtho = targetOrthoSize = m_cam->Size();
+    defaultFOV = targetFOV = m_cam->FieldOfView();
     targetZ = startPos.z;
     defaultFogStart = RenderSettings::Current().fogStart;
     defaultFogEnd = RenderSettings::Current().fogEnd;
@@ -44,7 +44,7 @@ void CameraController::OnWake() {
 
 void CameraController::OnStart() {
     Display::SetTargetFrameRate(60);
-    targetOrthoSize = cam->Size();
+    targetOrthoSize = m_cam->Size();
 }
 
 void CameraController::OnFrame() {
@@ -80,8 +80,8 @@ void CameraController::SetCurrentOrtho(float size) {
     if (moveCam) {
         targetZ = GetCameraViewDiff() * kUnzoomedDepth;
         SetDepth(targetZ);
-        cam->SetNearPlane(std::max(300.0f, cam->NearPlane()));
-        cam->SetFarPlane(cam->NearPlane() + 400);
+        m_cam->SetNearPlane(std::max(300.0f, m_cam->NearPlane()));
+        m_cam->SetFarPlane(m_cam->NearPlane() + 400);
         SetFog(0);
     } else {
         SetSize(size);
@@ -92,7 +92,7 @@ void CameraController::SetCurrentOrtho(float size) {
 
 float CameraController::GetCameraViewDiff() {
     if (std::exchange(updateCamViewDiff, false)) {
-        camViewDiffCache = cam->Orthographic() ? targetOrthoSize / defaultOrtho : targetFOV / defaultFOV;
+        camViewDiffCache = m_cam->Orthographic() ? targetOrthoSize / defaultOrtho : targetFOV / defaultFOV;
     }
     return camViewDiffCache;
 }
@@ -107,9 +107,9 @@ void CameraController::ZoomByDepth(float dt) {
 }
 
 void CameraController::ZoomBySize(float dt) {
-    if (cam->Size() == targetOrthoSize && cam->FieldOfView() == targetFOV) return;
-    SetSize(MoveToward(cam->Size(), targetOrthoSize, camZoomSpeed * dt));
-    SetFieldOfView(MoveToward(cam->FieldOfView(), targetFOV, camZoomSpeed * kDegreesPerSize * dt));
+    if (m_cam->Size() == targetOrthoSize && m_cam->FieldOfView() == targetFOV) return;
+    SetSize(MoveToward(m_cam->Size(), targetOrthoSize, camZoomSpeed * dt));
+    SetFieldOfView(MoveToward(m_cam->FieldOfView(), targetFOV, camZoomSpeed * kDegreesPerSize * dt));
     MeasureView(kMargin);
 }
 
@@ -117,10 +117,10 @@ void CameraController::ZoomBySize(float dt) {
 void CameraController::SetDepth(float z) {
     Owner().SetLocalPosition(Vec3(Owner().LocalPosition().XY(), z));
     const float retreat = startPos.z - z;
-    cam->SetNearPlane(retreat + 300);
-    cam->SetFarPlane(cam->NearPlane() + 400);
-    backgroundCam->SetNearPlane(std::max(0.3f, retreat));
-    backgroundCam->SetFarPlane(backgroundCam->NearPlane() + 1000);
+    m_cam->SetNearPlane(retreat + 300);
+    m_cam->SetFarPlane(m_cam->NearPlane() + 400);
+    bg_cam->SetNearPlane(std::max(0.3f, retreat));
+    bg_cam->SetFarPlane(bg_cam->NearPlane() + 1000);
 }
 
 void CameraController::SetFog(float offset) {
@@ -129,13 +129,13 @@ void CameraController::SetFog(float offset) {
 }
 
 void CameraController::SetSize(float size) {
-    cam->SetSize(size);
-    backgroundCam->SetSize(size);
+    m_cam->SetSize(size);
+    bg_cam->SetSize(size);
 }
 
 void CameraController::SetFieldOfView(float degrees) {
-    cam->SetFieldOfView(degrees);
-    backgroundCam->SetFieldOfView(degrees);
+    m_cam->SetFieldOfView(degrees);
+    bg_cam->SetFieldOfView(degrees);
 }
 
 void CameraController::MeasureView(float margin) {
@@ -145,19 +145,19 @@ void CameraController::MeasureView(float margin) {
 }
 
 Vec3 CameraController::GetWorldPos(Vec2 pos) const {
-    return cam->ScreenToWorld(Vec3(pos, -Owner().LocalPosition().z));
+    return m_cam->ScreenToWorld(Vec3(pos, -Owner().LocalPosition().z));
 }
 
 Camera& CameraController::GetCamera() const {
-    return *cam;
+    return *m_cam;
 }
 
 void CameraController::ToggleBlur(bool status) {
-    backgroundCam->SetBlur(status);
+    bg_cam->SetBlur(status);
 }
 
 void CameraController::ToggleBGSecondLayerRendering(bool status) {
-    const LayerSet seen = backgroundCam->CullingMask();
+    const LayerSet seen = bg_cam->CullingMask();
     const Layer second = Layer::Named("BG2");
-    backgroundCam->SetCullingMask(status ? seen.With(second) : seen.Without(second));
+    bg_cam->SetCullingMask(status ? seen.With(second) : seen.Without(second));
 }

@@ -58,8 +58,8 @@ private:
     Curve camMoveSpeed;      ///< Depth a second, by the player's level.
     bool moveCam = false;    ///< Zooms by moving in depth instead of changing the size.
 
-    Ref<Camera> cam;
-    Ref<Camera> backgroundCam;
+    Ref<Camera> m_cam;
+    Ref<Camera> bg_cam;
     Vec3 startPos;
     float currentShakeTimer = 0;
     float shakeMagnitude = 0;

@@ -31,7 +31,7 @@ void Kit::OnDisable() {
 void Kit::OnFrame() {
     const Vec2 player = Player::instance->Position();
     const bool wasInside = std::exchange(active, localRect.Contains(player - Owner().Position().XY()));
-    if (active && !wasInside) KitManager::instance->PlayerEnteredRegion(location);
+    if (active && !wasInside) KitManager::instance->PlayerEnteredRegion(m_location);
     if (!spawners.empty()) SwitchSomeSpawners(player);
 }
 
@@ -86,7 +86,7 @@ void Kit::InitSpawners() {
 }
 
 void Kit::SetLocationRaw(Vec2Int loc, Vec2 centrePos) {
-    location = loc;
+    m_location = loc;
     Owner().SetPosition(Vec3(centrePos - localRect.Centre()));
 }
 
@@ -95,7 +95,7 @@ void Kit::SetLocationWithOffset(Vec2Int loc, Vec2Int spawnedByLoc, Vec2 spawnPos
 }
 
 void Kit::UpdateBasedOnPlayerRegion(Vec2Int pos) {
-    const Vec2Int apart = location - pos;
+    const Vec2Int apart = m_location - pos;
     const bool near = std::abs(apart.x) <= 1 && std::abs(apart.y) <= 1;
     if (near != IsActiveAndEnabled()) Owner().SetActive(near);
 }

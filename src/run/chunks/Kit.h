@@ -27,7 +27,7 @@ public:
     void SetLocationRaw(Vec2Int loc, Vec2 centrePos);
     /// Puts it as many chunks away from `spawnPos` as `loc` is from `spawnedByLoc`.
     void SetLocationWithOffset(Vec2Int loc, Vec2Int spawnedByLoc, Vec2 spawnPos);
-    Vec2Int Getlocation() const { return location; }
+    Vec2Int Getlocation() const { return m_location; }
     Vec2 Centre() const { return Owner().Position().XY() + localRect.Centre(); }
 
     /// Keeps the chunk in play only while it is the player's cell or one of the eight around that.
@@ -57,6 +57,6 @@ private:
 
     std::vector<Ref<Spawner>> spawners;
     std::size_t currentSpawnerUpdateItter = 0;
-    Vec2Int location;
+    Vec2Int m_location;
     bool active = false;  ///< The player was inside at the last frame.
 };

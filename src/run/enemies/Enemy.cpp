@@ -30,7 +30,7 @@ void Enemy::Describe(TypeInfo<Enemy>& type) {
     type.Field("experienceForEating", &Enemy::experienceForEating);
     type.Field("points", &Enemy::points);
     type.Field("killsPlayer", &Enemy::killsPlayer);
-    type.Field("m_anim", &Enemy::anim);
+    type.Field("m_anim", &Enemy::m_anim);
     type.Field("rotationObj", &Enemy::rotationObj);
     type.Field("deathPFX", &Enemy::deathPFX);
     type.Field("pfxColours", &Enemy::pfxColours);
@@ -40,9 +40,9 @@ void Enemy::Describe(TypeInfo<Enemy>& type) {
 
 void Enemy::OnWake() {
     LevelBasedObject::OnWake();
-    body = Owner().Find<KinematicBody>();
+    m_rigidbody = Owner().Find<KinematicBody>();
     trail = Owner().FindBelow<Trail>();
-    for (const auto& collider : Owner().FindAllBelow<Collider>()) colliders.push_back({collider, collider->Offset()});
+    for (const auto& collider : Owner().FindAllBelow<Collider>()) m_cols.push_back({collider, collider->Offset()});
 }
 
 void Enemy::OnEnable() {
@@ -105,7 +105,7 @@ void Enemy::Wander(float dt) {
 }
 
 bool Enemy::IsTouchingWall() const {
-    return body && body->IsTouching(RunLayers::Get().obstacle);
+    return m_rigidbody && m_rigidbody->IsTouching(RunLayers::Get().obstacle);
 }
 
 void Enemy::HandleWallHit(float dt) {
@@ -125,7 +125,7 @@ void Enemy::UpdateRotation(bool clampedRot) {
     const bool left = HeadsLeft(course);
     const float level = left ? 180 : 0;
     if (heading == level) return;
-    for (const auto& [collider, offset] : colliders) collider->SetOffset({left ? -offset.x : offset.x, offset.y});
+    for (const auto& [collider, offset] : m_cols) collider->SetOffset({left ? -offset.x : offset.x, offset.y});
     Face(level);
 }
 
@@ -155,7 +155,7 @@ bool Enemy::IsThreateningPlayer() const {
 
 void Enemy::ToggleWarningObjects(bool status) {
     if (status == warningEnabled) return;
-    if (anim) anim->SetFloat("MouthOpen", status ? 0.5f : 0);
+    if (m_anim) m_anim->SetFloat("MouthOpen", status ? 0.5f : 0);
     for (const auto& object : warningObjects) object->SetActive(status);
     Sound::Play(warningAudio);
     if (Player::instance->Tier() < Player::instance->TierOf(playerLevelRequirement)) Sound::Play("Enemy_Large_Warning");
@@ -183,7 +183,7 @@ void Enemy::OnKilled(bool doublePoints) {
 
 void Enemy::OnKillPlayer() {
     Log::Info("Player killed by: {}", Owner().Name());
-    if (anim) anim->SetTrigger("Bite");
+    if (m_anim) m_anim->SetTrigger("Bite");
 }
 
 void Enemy::SetSpawner(EnemySpawner* spawner) {

@@ -106,14 +106,14 @@ private:
     int experienceForEating = 0;
     int points = 0;
     bool killsPlayer = true;
-    Ref<Animator> anim;  ///< Optional; has the float "MouthOpen" and the trigger "Bite".
+    Ref<Animator> m_anim;  ///< Optional; has the float "MouthOpen" and the trigger "Bite".
     Ref<SceneObject> deathPFX;
     std::vector<PFXColours> pfxColours;
     std::vector<Ref<SceneObject>> warningObjects;
     SoundId warningAudio;  ///< Played as the warning comes and as it goes.
 
-    Ref<KinematicBody> body;
-    std::vector<MirroredCollider> colliders;
+    Ref<KinematicBody> m_rigidbody;
+    std::vector<MirroredCollider> m_cols;
     float heading = 0;
     int timerDir = 1;
     bool warningEnabled = true;

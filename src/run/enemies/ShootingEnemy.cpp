@@ -28,7 +28,7 @@ constexpr float kLinger = 5;
 
 void ShootingEnemy::OnWake() {
     Enemy::OnWake();
-    col = Owner().Require<Collider>();
+    m_col = Owner().Require<Collider>();
     defaultSwimSpeed = swimSpeed;
     if (trail) defaultTrailWidth = trail->WidthMultiplier();
 }
@@ -91,7 +91,7 @@ void ShootingEnemy::Recycle() {
 
 void ShootingEnemy::ShowBody(bool shown) {
     artContainer->SetActive(shown);
-    col->SetEnabled(shown);
+    m_col->SetEnabled(shown);
     if (trail) trail->Clear();
 }
 

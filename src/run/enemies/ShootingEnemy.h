@@ -28,7 +28,7 @@ private:
     float dashDelay = 0;  ///< Seconds of warning.
 
     shootingstates currentState = shootingstates::DisplayingWarning;
-    Ref<Collider> col;
+    Ref<Collider> m_col;
     Ref<SceneObject> myWarningIcon;
     Vec3 worldSpawnPos;
     float currentDelay = 0;

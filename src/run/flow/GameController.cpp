@@ -76,11 +76,11 @@ GameController::~GameController() = default;
 void GameController::SetCurrentState(GameStates state) {
     PlaySoundsOf(state);
     if (state == GameStates::Menu) AdController::CloseBannerAd();
-    if (stateStack.empty() || (stateStack.back() != currentState && state != currentState)) {
-        stateStack.push_back(currentState);
+    if (stateStack.empty() || (stateStack.back() != m_currentState && state != m_currentState)) {
+        stateStack.push_back(m_currentState);
     }
     Sound::SetMuted(false);
-    currentState = state;
+    m_currentState = state;
 }
 
 void GameController::PopState() {
@@ -124,7 +124,7 @@ void GameController::Reset() {
 }
 
 void GameController::OnFrame() {
-    if (currentState == GameStates::Game) currentGameTime += Clock::FrameTime();
+    if (m_currentState == GameStates::Game) currentGameTime += Clock::FrameTime();
     if (AskedForDebugInfo()) showDebugInfo = !showDebugInfo;
     BlendSky();
     if (Input::KeyWentDown(Key::C)) SpawnShootingEnemy();
@@ -148,7 +148,7 @@ void GameController::OnQuit() {
 
 void GameController::OnPause(bool paused) {
     if (paused) return;
-    if (currentState == GameStates::Game) {
+    if (m_currentState == GameStates::Game) {
         SetCurrentState(GameStates::Pause);
         PanelManager::Instance->EnableOnlyScreen(PanelID::Pause);
     }

@@ -18,7 +18,7 @@ public:
 
     static void Describe(TypeInfo<GameController>& type);
 
-    static GameStates CurrentState() { return currentState; }
+    static GameStates CurrentState() { return m_currentState; }
     /// Plays the state's sounds, notes the old state in the history and unmutes, also when the state stays the same.
     static void SetCurrentState(GameStates state);
     /// Returns to the latest state of the history, if there is one.
@@ -50,7 +50,7 @@ private:
 
     void BlendSky();
 
-    static inline GameStates currentState = GameStates::Menu;
+    static inline GameStates m_currentState = GameStates::Menu;
     static inline std::vector<GameStates> stateStack;
     static inline float currentGameTime = 0;
 

@@ -9,6 +9,8 @@ class AnchoredRect;
 /// is dragged along when the finger goes far, so that turning round answers at once.
 class JoyStick : public Component {
 public:
+    using AxisChange = Event<Vec2>;
+
     static void Describe(TypeInfo<JoyStick>& type);
 
     void EnableThumbstick();
@@ -19,7 +21,7 @@ public:
 
     static inline Ref<JoyStick> instance;
     /// The axis has a length of at most 1, and is zero on release. A finger at rest reports nothing.
-    static inline Event<Vec2> OnAxisChange;
+    static inline AxisChange OnAxisChange;
 
 private:
     void OnWake() override { instance = this; }

@@ -1,11 +1,9 @@
 #include "run/intro/IntroSequence.h"
 
-#include "core/utility/TeskUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/Scene.h"
 #include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/catalogue/CharacterLoaderScriptable.h"
@@ -45,11 +43,7 @@ void IntroSequence::OnFrame() {
 
 void IntroSequence::Init() {
     RemoveFish();
-    const CharacterArt& art = *CharacterArtLoader::GetSelectedCharacter()->artObj;
-    spawnedObj = Scene::Copy(*art.GetLevel(0).meshParent, {playerArtLocator.Get()});
-    spawnedObj->SetLocalPosition({});
-    spawnedObj->SetLocalScale(Vec3::All(1));
-    TeskUtils::ChangeLayersRecursively(*spawnedObj, playerArtLocator->OwnLayer());
+    spawnedObj = CharacterArtLoader::GetSelectedCharacter()->artObj->CopyBody(0, *playerArtLocator, 1);
 
     Owner().SetActive(true);
     Player::instance->Owner().SetActive(false);

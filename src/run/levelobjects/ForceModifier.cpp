@@ -4,7 +4,7 @@
 #include "run/player/Player.h"
 
 void ForceModifier::Describe(TypeInfo<ForceModifier>& type) {
-    type.Field("m_type", &ForceModifier::forceType);
+    type.Field("m_type", &ForceModifier::m_type);
     type.Field("forceAmount", &ForceModifier::forceAmount);
     type.Field("forceDirection", &ForceModifier::forceDirection);
     type.Field("effectingArea", &ForceModifier::effectingArea);
@@ -22,7 +22,7 @@ Vec2 ForceModifier::ForceAt(Vec2 point) const {
     const Vec2 inward = centre - point;
     const Vec2 pull = inward.Normalised() * forceAmount;
     const float radialTaper = 1 - Ratio(inward.SquaredLength(), (size / 2).SquaredLength());
-    switch (forceType) {
+    switch (m_type) {
         case ForceType::AttractConstant: return pull;
         case ForceType::RepelConstant: return -pull;
         case ForceType::AttractTapering: return pull * radialTaper;

@@ -24,7 +24,7 @@ public:
 private:
     void OnFrame() override;
 
-    ForceType forceType = ForceType::AttractConstant;
+    ForceType m_type = ForceType::AttractConstant;
     float forceAmount = 0;  ///< Units a second.
     Vec2 forceDirection;
     Rect effectingArea;  ///< Only its size counts, in world units whatever the object's scale.

@@ -100,7 +100,7 @@ void Player::Restart() {
 }
 
 void Player::EntityUpdate(float dt) {
-    if (currentState != PlayerStates::Dead) {
+    if (m_currentState != PlayerStates::Dead) {
         Swim(dt);
     } else if (Input::PointerWentDown() && GameController::GetGameTime() > 0.1f &&
                GameController::CurrentState() == GameStates::Game) {
@@ -110,9 +110,17 @@ void Player::EntityUpdate(float dt) {
 }
 
 void Player::SetCurrentState(PlayerStates state) {
-    if (currentState == PlayerStates::InAir && bubbleTrail->IsStopped()) bubbleTrail->Play();
+    RemoveStateSpecificAttribes(m_currentState);
+    SetStateSpecificAttributes(state);
+    m_currentState = state;
+}
+
+void Player::SetStateSpecificAttributes(PlayerStates state) {
     if (state == PlayerStates::InAir && bubbleTrail->IsPlaying()) bubbleTrail->Stop();
-    currentState = state;
+}
+
+void Player::RemoveStateSpecificAttribes(PlayerStates state) {
+    if (state == PlayerStates::InAir && bubbleTrail->IsStopped()) bubbleTrail->Play();
 }
 
 void Player::ResetGame() {

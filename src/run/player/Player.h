@@ -33,7 +33,7 @@ public:
     void Restart() override;
     void EntityUpdate(float dt) override;
 
-    PlayerStates CurrentState() const { return currentState; }
+    PlayerStates CurrentState() const { return m_currentState; }
     void SetCurrentState(PlayerStates state);
 
     float Health() const { return currentHealth; }
@@ -91,6 +91,9 @@ private:
     void OnFrame() override;
     void OnQuit() override { ResetPlayerMat(); }
     void ReadDeveloperKeys();
+    /// What entering and leaving a state do.
+    void SetStateSpecificAttributes(PlayerStates state);
+    void RemoveStateSpecificAttribes(PlayerStates state);
 
     void Swim(float dt);
     void Steer(float dt);
@@ -115,6 +118,8 @@ private:
     const GameProgressionSettings& Progression(int atLevel) const;
 
     void Init();
+    /// Gives the run display this character's forms.
+    void InitArt();
     /// Jumps to level 0's model, view and sky.
     void StartAsFry();
     void UpgradeArt() { WearArtOf(level); }
@@ -153,7 +158,7 @@ private:
     Ref<SceneObject> aboveWaterSplashPFX;
     Ref<SceneObject> deathPFX;
 
-    PlayerStates currentState = PlayerStates::InWater;
+    PlayerStates m_currentState = PlayerStates::InWater;
     Ref<BoxCollider> col;
     Vec2 velocity;
     Vec2 wantedVelocity;
@@ -177,7 +182,7 @@ private:
 
     Ref<CharacterArt> artContainer;
     Ref<SceneObject> rotator;  ///< The model that is on. It changes a moment after the level does.
-    Ref<Animator> anim;
+    Ref<Animator> m_anim;
     Ref<Trail> trailRend;
     Vec3 scale = Vec3::All(1);
     Vec3 targetScale = Vec3::All(1);

@@ -19,11 +19,15 @@ void Player::SetNewArt(const CharacterArt& newArtObj) {
 }
 
 void Player::Init() {
-    HUD::instance->UpdateFishIcons(*artContainer);
-    HUD::instance->UpdateFishIcon(0, 1);
+    InitArt();
     StartAsFry();
     ApplyEvoBuffs();
     Sound::UnpauseCategory("Move");
+}
+
+void Player::InitArt() {
+    HUD::instance->UpdateFishIcons(*artContainer);
+    HUD::instance->UpdateFishIcon(0, 1);
 }
 
 void Player::StartAsFry() {
@@ -48,7 +52,7 @@ void Player::WearArtOf(int artLevel) {
     const ArtObject& art = artContainer->GetLevel(artLevel);
     art.artGO->SetActive(true);
     rotator = art.characterRotator;
-    anim = art.characterAnimator;
+    m_anim = art.characterAnimator;
     trailRend = art.characterTrail;
     rotator->SetLocalAngles(angles);
     rotator->SetLocalScale(UprightScale(scale, angles.z));
@@ -69,7 +73,7 @@ void Player::WearArtOf(int artLevel) {
 }
 
 void Player::GrowAndFace(float dt) {
-    if (currentState != PlayerStates::Dead && currentTrailLevel == level) {
+    if (m_currentState != PlayerStates::Dead && currentTrailLevel == level) {
         const float step = scaleSpeed * dt;
         scale = MoveToward(scale, targetScale, step);
         trailRend->SetWidthMultiplier(MoveToward(trailRend->WidthMultiplier(), targetTrailRendScale, step));

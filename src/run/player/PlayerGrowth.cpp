@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/Trail.h"
@@ -134,7 +133,7 @@ void Player::MajorTransformation() {
 }
 
 void Player::Die() {
-    if (godMode || currentState == PlayerStates::Dead) return;
+    if (godMode || m_currentState == PlayerStates::Dead) return;
     SetCurrentState(PlayerStates::Dead);
     PlayDeathEffect();
     rotator->SetActive(false);
@@ -188,7 +187,7 @@ void Player::EndOfGame() {
 }
 
 int Player::GetEvoLevel() const {
-    return Preferences::GetInt(Strings::ToLower(CharacterArtLoader::GetSelectedCharacter()->name) + "_Level");
+    return Preferences::GetInt(CharacterArtLoader::GetSelectedCharacter()->LevelKey());
 }
 
 void Player::ApplyEvoBuffs() {

@@ -38,19 +38,19 @@ void Player::ModifyWantedVelocity(Vec2 joyStickAxis) {
 
 void Player::AddExternalForces(Vec2 force) {
     // Pushes that no step uses up would fling the fish when play resumes.
-    const bool swims = currentState == PlayerStates::InWater || currentState == PlayerStates::InAir;
+    const bool swims = m_currentState == PlayerStates::InWater || m_currentState == PlayerStates::InAir;
     if (swims && IsActiveAndEnabled() && GameController::CurrentState() == GameStates::Game) externalForces += force;
 }
 
 void Player::Swim(float dt) {
-    if (currentState == PlayerStates::InWater) {
+    if (m_currentState == PlayerStates::InWater) {
         FlashWhenLow(dt);
         Steer(dt);
-    } else if (currentState == PlayerStates::InAir) {
+    } else if (m_currentState == PlayerStates::InAir) {
         SetCurrentState(PlayerStates::InWater);
         velocity.y -= gravity * dt;
     }
-    if (currentState == PlayerStates::InWater) UpdateMouth();
+    if (m_currentState == PlayerStates::InWater) UpdateMouth();
     movementLoop.SetVolume(kFullSwimVolume * Clamp01(Ratio(velocity.Length(), currentMoveSpeed)));
     TouchWhatIsAhead(dt);
     Owner().Move(Vec3(velocity * dt * speedMultiplier));
@@ -81,7 +81,7 @@ void Player::UpdateMouth() {
         const float squaredDistance = (collider->Owner().Position().XY() - Position()).SquaredLength();
         open = 1 - std::min(1.0f, squaredDistance / (kGapeDistance * kGapeDistance));
     }
-    anim->SetFloat("MouthOpen", open);
+    m_anim->SetFloat("MouthOpen", open);
 }
 
 void Player::TouchWhatIsAhead(float dt) {
@@ -89,7 +89,7 @@ void Player::TouchWhatIsAhead(float dt) {
     const LayerSet touchable = LayerSet::TouchedBy(Owner().OwnLayer());
     for (const CastHit& hit : col->Cast(velocity.Normalised(), velocity.Length() * dt, hits)) {
         // An earlier hit may have killed the fish, or eaten or faded what this one met.
-        if (currentState == PlayerStates::Dead) return;
+        if (m_currentState == PlayerStates::Dead) return;
         const Collider* met = hit.collider.Get();
         if (met && met->IsActiveAndEnabled() && touchable.Contains(met->Owner().OwnLayer())) HandleContact(hit);
     }
@@ -121,7 +121,7 @@ void Player::TouchFood(Entity* food) {
     } else if (food) {
         food->Owner().SetActive(false);
     }
-    anim->Restart("Bite");
+    m_anim->Restart("Bite");
     CameraController::instance->StartScreenShake(0.1f, cameraShakeMod * 0.3f);
 }
 
@@ -132,9 +132,9 @@ void Player::Eat(Enemy& prey) {
 }
 
 void Player::CrossSurface(Vec2 point) {
-    if (currentState == PlayerStates::InAir && velocity.y <= 0) {
+    if (m_currentState == PlayerStates::InAir && velocity.y <= 0) {
         SetCurrentState(PlayerStates::InWater);
-    } else if (currentState == PlayerStates::InWater && velocity.y >= 0) {
+    } else if (m_currentState == PlayerStates::InWater && velocity.y >= 0) {
         SetCurrentState(PlayerStates::InAir);
     } else {
         return;

@@ -9,5 +9,6 @@ void Instantiator::Describe(TypeInfo<Instantiator>& type) {
 
 void Instantiator::OnStart() {
     constexpr int kArcs = 12;
-    for (int i = 0; i < kArcs; ++i) Scene::Copy(*arcTemplate).SetLocalAngles({0, 360.0f / kArcs * float(i), 0});
+    for (int i = 0; i < kArcs; ++i)
+        Scene::Copy(*arcTemplate).SetLocalAngles({0, 360.0f / kArcs * static_cast<float>(i), 0});
 }

@@ -23,13 +23,13 @@ void ScrollLightRays::OnWake() {
 
 void ScrollLightRays::OnFrame() {
     currentScrollOffset += scrollDir * (scrollSpeed * Clock::FrameTime());
-    if (currentScrollOffset.Length() > spacing * float(wraps + 1)) ++wraps;
+    if (currentScrollOffset.Length() > spacing * static_cast<float>(wraps + 1)) ++wraps;
     PlaceRays();
 }
 
 void ScrollLightRays::PlaceRays() {
     for (int i = wraps; i < wraps + numRays; ++i) {
         const LightRay& ray = *rays[i % numRays];
-        ray.Owner().SetLocalPosition(currentScrollOffset + Vec3(ray.Width() + spacing * float(i), 0, 0));
+        ray.Owner().SetLocalPosition(currentScrollOffset + Vec3(ray.Width() + spacing * static_cast<float>(i), 0, 0));
     }
 }

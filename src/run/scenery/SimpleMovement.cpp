@@ -2,6 +2,7 @@
 
 #include "engine/reflect/TypeInfo.h"
 #include "run/camera/CameraController.h"
+#include "run/entities/Facing.h"
 
 void SimpleMovement::Describe(TypeInfo<SimpleMovement>& type) {
     type.Field("swimCurve", &SimpleMovement::swimCurve);
@@ -14,11 +15,11 @@ void SimpleMovement::Describe(TypeInfo<SimpleMovement>& type) {
 
 void SimpleMovement::EntityUpdate(float dt) {
     if (!CameraController::instance->CheckPointInCamera(Owner().Position().XY())) return;
-    timer += float(timerDir) * dt;
+    timer += timerDir * dt;
     const float distance = swimSpeed * timer;
     const Vec3 position = startPos + Matrix::Facing(swimDirection).Direction({0, swimCurve(timer), distance});
     Owner().SetLocalPosition(position);
-    if (distance * float(timerDir) > swimRange) timerDir = -timerDir;
+    if (distance * timerDir > swimRange) timerDir = -timerDir;
 
     if (position == lastPos) return;
     Face((position - lastPos).Normalised().XY().Heading());
@@ -40,7 +41,6 @@ void SimpleMovement::OnStart() {
 }
 
 void SimpleMovement::Face(float angle) {
-    scale.y = angle > 90 && angle < 270 ? -std::abs(scale.y) : std::abs(scale.y);
     Owner().SetAngles({0, 0, angle});
-    Owner().SetLocalScale(scale);
+    Owner().SetLocalScale(UprightScale(scale, angle));
 }

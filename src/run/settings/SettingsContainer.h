@@ -9,12 +9,12 @@ public:
     static void Describe(TypeInfo<SettingsContainer>& type);
 
     /// The settings of the last container to wake; none before the first.
-    static Ref<GlobalSettings> Get() { return settingsInstance; }
+    static Ref<GlobalSettings> Get() { return _settingsInstance; }
 
 private:
-    void OnWake() override { settingsInstance = settings; }
+    void OnWake() override { _settingsInstance = settings; }
 
-    static inline Ref<GlobalSettings> settingsInstance;
+    static inline Ref<GlobalSettings> _settingsInstance;
 
     Ref<GlobalSettings> settings;
 };

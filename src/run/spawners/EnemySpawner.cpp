@@ -34,7 +34,7 @@ void EnemySpawner::OnFrame() {
 }
 
 void EnemySpawner::Roll() {
-    if (kit) spawnLevel = kit->RollSpawner(spawnRadius);
+    if (m_kit) spawnLevel = m_kit->RollSpawner(spawnRadius);
 }
 
 float EnemySpawner::SpawnRadius() const {

@@ -15,5 +15,5 @@ void Spawner::RespawnAllObjects() {
 }
 
 void Spawner::SetKit(Kit& owningKit) {
-    kit = owningKit;
+    m_kit = owningKit;
 }

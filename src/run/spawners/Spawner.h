@@ -36,7 +36,7 @@ protected:
 
     bool canSpawn = true;
     float spawnRadius = 0;
-    Ref<Kit> kit;
+    Ref<Kit> m_kit;
 
 private:
     static inline std::vector<Ref<Spawner>> allSpawners;

@@ -4,5 +4,5 @@
 
 void HUDInvGeneric::Describe(TypeInfo<HUDInvGeneric>& type) {
     type.Extends<HUDInvCurrency>();
-    type.Field("type", &HUDInvGeneric::currency);
+    type.Field("type", &HUDInvGeneric::type);
 }

@@ -7,8 +7,8 @@ class HUDInvGeneric : public HUDInvCurrency {
 public:
     static void Describe(TypeInfo<HUDInvGeneric>& type);
 
-    CurrencyTypes CurrencyType() const override { return currency; }
+    CurrencyTypes CurrencyType() const override { return type; }
 
 private:
-    CurrencyTypes currency = CurrencyTypes::Coins;
+    CurrencyTypes type = CurrencyTypes::Coins;
 };

@@ -2,9 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "core/utility/TeskUtils.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fishtank/catalogue/CharacterArt.h"
@@ -44,12 +42,8 @@ void HUD::OnFrame() {
 void HUD::UpdateFishIcons(const CharacterArt& art) {
     while (fishTransform->ChildCount() > 0) fishTransform->Children().back()->DestroyNow();
 
-    for (const ArtObject& form : art.characterArtLevels) {
-        const int index = fishTransform->ChildCount();
-        SceneObject& icon = Scene::Copy(*form.meshParent, {fishTransform.Get()});
-        icon.SetLocalScale(Vec3::All(1));
-        icon.SetLocalPosition({});
-        TeskUtils::ChangeLayersRecursively(icon, Layer::Named("UI"));
+    for (int index = 0; index < art.LevelCount(); ++index) {
+        SceneObject& icon = art.CopyBody(index, *fishTransform, 1);
         icon.SetActive(false);
         icon.SetName(fmt::format("Art Level - {}", index));
     }

@@ -1,25 +1,20 @@
 #include "ui/menus/MainMenu.h"
 
-#include "core/utility/TeskUtils.h"
-#include "engine/audio/Sound.h"
 #include "engine/base/Error.h"
 #include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/Scene.h"
 #include "engine/services/UsageEvents.h"
 #include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/collection/CharacterSelect.h"
 #include "fishtank/tank/FishTank.h"
-#include "run/flow/GameController.h"
 #include "run/input/InputHandler.h"
-#include "run/intro/IntroSequence.h"
 #include "state/StaticStrings.h"
+#include "ui/menus/MenuFlow.h"
 #include "ui/menus/UIHandler.h"
-#include "ui/pages/ScreenScroller.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
 #include "ui/tutorial/FTUEManager.h"
@@ -54,14 +49,7 @@ void MainMenu::StartGame() {
     if (tank.IsAdCrabBlockingInput() || tank.adCrabCollider->Contains(touch)) return;
     if (Input::KeyIsHeld(Key::Escape) || Input::KeyWentUp(Key::Escape)) return;
 
-    GameController::ResetGame.Raise();
-    ScreenScroller::Instance->scrollEnabled = false;
-    ScreenScroller::Instance->DisableAllScreens();
-    PanelManager::Instance->DisableScreen(PanelID::MainNav);
-    tank.Toggle(false);
-    IntroSequence::instance->Init();
-    Sound::Play("Music_End");
-    Sound::Play("Music_Crash");
+    MenuFlow::StartRun([] { PanelManager::Instance->DisableScreen(PanelID::MainNav); });
     FTUEManager::instance->CompleteFTUEScreenIfNecessary();
 }
 
@@ -95,10 +83,7 @@ void MainMenu::ShowSelectedFish() {
     SetCharArt(name);
     shownCharacter = name;
 
-    const CharacterArt& art = *CharacterArtLoader::GetSelectedCharacter()->artObj;
-    selectedCharArt = Scene::Copy(*art.GetLevel(0).meshParent, {.parent = fishHolder.Get()});
-    selectedCharArt->SetLocalScale(Vec3::All(kFishScale));
-    TeskUtils::ChangeLayersRecursively(*selectedCharArt, Layer::Named("UI"));
+    selectedCharArt = CharacterArtLoader::GetSelectedCharacter()->artObj->CopyBody(0, *fishHolder, kFishScale);
 }
 
 void MainMenu::SetCharArt(const std::string&) {

@@ -3,9 +3,8 @@
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeInfo.h"
-#include "fishtank/tank/FishTank.h"
 #include "run/flow/GameController.h"
-#include "ui/pages/ScreenScroller.h"
+#include "ui/menus/MenuFlow.h"
 #include "ui/panels/PanelManager.h"
 
 namespace {
@@ -43,12 +42,7 @@ void PauseMenu::Restart() {
 void PauseMenu::Exit() {
     GameController::ResetGame.Raise();
     GameController::SetCurrentState(GameStates::Menu);
-    FishTank::instance->Toggle(true);
-    PanelManager::Instance->DisableScreen(PanelID::Pause);
-    FishTank::instance->SetFishtankCamera(CameraPositions::MainMenu);
-    PanelManager::Instance->EnableScreen(PanelID::MainNav);
-    ScreenScroller::Instance->SetCurrentPanel(PanelID::MainMenu);
-    ScreenScroller::Instance->scrollEnabled = true;
+    MenuFlow::ReturnToPage(PanelID::Pause, CameraPositions::MainMenu, PanelID::MainMenu);
     Sound::UnpauseCategory("Move");
     Sound::Play("UI_Back");
     Sound::Stop("UI_TimeWarning");

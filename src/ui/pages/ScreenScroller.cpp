@@ -45,7 +45,8 @@ void ScreenScroller::Describe(TypeInfo<ScreenScroller>& type) {
 
 void ScreenScroller::SetCurrentPanel(PanelID id) {
     const auto found = std::ranges::find(scrollPanelList, id, [](const Ref<Panel>& page) { return page->Id(); });
-    const int index = found == scrollPanelList.end() ? currentPanelIndex : int(found - scrollPanelList.begin());
+    const int index =
+        found == scrollPanelList.end() ? currentPanelIndex : static_cast<int>(found - scrollPanelList.begin());
     EnableOnlyRange(std::min(index, prevPanelIndex), std::max(index, prevPanelIndex));
     prevPanelIndex = index;
     MakeCurrent(index);

@@ -25,11 +25,19 @@ void Panel::Describe(TypeInfo<Panel>& type) {
     type.Method("Transition", &Panel::Transition);
     type.Method("PerformDefaultOnTransition", &Panel::PerformDefaultOnTransition);
     type.Method("PerformDefaultOffTransition", &Panel::PerformDefaultOffTransition);
-    type.Method("NavigateBack", [](Panel&) { PanelManager::Instance->NavigateBack(); });
-    type.Method("ReturnToScreen", [](Panel&, PanelID target) { PanelManager::Instance->ReturnToScreen(target); });
+    type.Method("NavigateBack", &Panel::NavigateBack);
+    type.Method("ReturnToScreen", &Panel::ReturnToScreen);
     type.Method("TransitionComplete", &Panel::TransitionComplete);
     type.Method("DisablePanel", &Panel::DisablePanel);
     type.Method("OnStartupComplete", &Panel::OnStartupComplete);
+}
+
+void Panel::NavigateBack() {
+    PanelManager::Instance->NavigateBack();
+}
+
+void Panel::ReturnToScreen(PanelID target) {
+    PanelManager::Instance->ReturnToScreen(target);
 }
 
 Panel& Panel::Containing(const SceneObject& object) {

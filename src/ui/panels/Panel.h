@@ -31,6 +31,8 @@ public:
     void Transition(std::string_view name);
     void PerformDefaultOnTransition() { Transition(defaultOnTransition); }
     void PerformDefaultOffTransition() { Transition(defaultOffTransition); }
+    void NavigateBack();
+    void ReturnToScreen(PanelID target);
 
     bool Transitioning() const { return transitioning; }
     bool IsVisible() const;

@@ -15,10 +15,26 @@ void PanelNotifier::Describe(TypeInfo<PanelNotifier>& type) {
     type.Method("Transition", &PanelNotifier::Transition);
     type.Method("TransitionOnly", &PanelNotifier::TransitionOnly);
     type.Method("TransitionToLastScreen", &PanelNotifier::TransitionToLastScreen);
-    type.Method("TransitionOn", [](PanelNotifier&, PanelID id) { PanelManager::Instance->EnableScreen(id); });
-    type.Method("TransitionOff", [](PanelNotifier&, PanelID id) { PanelManager::Instance->DisableScreen(id); });
-    type.Method("EnableOnlyScreen", [](PanelNotifier&, PanelID id) { PanelManager::Instance->EnableOnlyScreen(id); });
-    type.Method("NavigateBack", [](PanelNotifier&) { PanelManager::Instance->NavigateBack(); });
+    type.Method("TransitionOn", &PanelNotifier::TransitionOn);
+    type.Method("TransitionOff", &PanelNotifier::TransitionOff);
+    type.Method("EnableOnlyScreen", &PanelNotifier::EnableOnlyScreen);
+    type.Method("NavigateBack", &PanelNotifier::NavigateBack);
+}
+
+void PanelNotifier::TransitionOn(PanelID id) {
+    PanelManager::Instance->EnableScreen(id);
+}
+
+void PanelNotifier::TransitionOff(PanelID id) {
+    PanelManager::Instance->DisableScreen(id);
+}
+
+void PanelNotifier::EnableOnlyScreen(PanelID id) {
+    PanelManager::Instance->EnableOnlyScreen(id);
+}
+
+void PanelNotifier::NavigateBack() {
+    PanelManager::Instance->NavigateBack();
 }
 
 void PanelNotifier::TransitionAll() {

@@ -24,6 +24,10 @@ public:
     /// Leaves the targets' screens as the only ones on.
     void TransitionOnly();
     void TransitionToLastScreen();
+    void TransitionOn(PanelID id);
+    void TransitionOff(PanelID id);
+    void EnableOnlyScreen(PanelID id);
+    void NavigateBack();
 
 private:
     std::vector<PanelNotifyTarget> panelNotifyTargets;

@@ -8,8 +8,9 @@ void PanelSwitchNotifier::Describe(TypeInfo<PanelSwitchNotifier>& type) {
     type.Field("PanelToSwitchTo", &PanelSwitchNotifier::PanelToSwitchTo);
 
     type.Method("Switch", &PanelSwitchNotifier::Switch);
-    type.Method("BackButtonPressed", &PanelSwitchNotifier::Switch);
-    type.Method("BackButtonPressed", [](PanelSwitchNotifier&, SceneObject& toHide) { toHide.SetActive(false); });
+    type.Method("BackButtonPressed", [](PanelSwitchNotifier& self) { self.BackButtonPressed(); });
+    type.Method("BackButtonPressed",
+                [](PanelSwitchNotifier& self, SceneObject& toHide) { self.BackButtonPressed(toHide); });
     type.Method("ReturnToScreen", &PanelSwitchNotifier::ReturnToScreen);
 }
 

@@ -9,6 +9,9 @@ public:
     static void Describe(TypeInfo<PanelSwitchNotifier>& type);
 
     void Switch();
+    void BackButtonPressed() { Switch(); }
+    /// Only switches that object off.
+    void BackButtonPressed(SceneObject& toHide) { toHide.SetActive(false); }
     void ReturnToScreen();
 
 private:

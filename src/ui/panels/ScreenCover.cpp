@@ -21,7 +21,7 @@ void ScreenCover::Describe(TypeInfo<ScreenCover>& type) {
     type.Field("colorImage", &ScreenCover::colorImage);
     type.Field("colorRenderer", &ScreenCover::colorRenderer);
 
-    type.Method("hideComplete", &ScreenCover::HideComplete);
+    type.Method("hideComplete", &ScreenCover::hideComplete);
     type.Method("CoverFadeOffComplete", &ScreenCover::CoverFadeOffComplete);
     type.Method("CoverFadeOnComplete", &ScreenCover::CoverFadeOnComplete);
 }
@@ -30,7 +30,7 @@ void ScreenCover::OnWake() {
     Ref<ScreenCover>& slot = Instances.at(static_cast<std::size_t>(id));
     if (slot) throw Error("ScreenCover singleton already created!");
     slot = this;
-    HideComplete();
+    hideComplete();
 }
 
 void ScreenCover::FadeOff(float duration, std::optional<Color> colour) {
@@ -59,7 +59,7 @@ void ScreenCover::Play(std::string_view state, float duration, std::optional<Col
     fadeAnim->SetSpeed(1 / std::max(duration, kShortestFade));
 }
 
-void ScreenCover::HideComplete() {
+void ScreenCover::hideComplete() {
     CoverFadeOffComplete();
     if (colorRenderer) colorRenderer->SetEnabled(false);
 }

@@ -30,7 +30,7 @@ private:
 
     void Play(std::string_view state, float duration, std::optional<Color> colour);
 
-    void HideComplete();
+    void hideComplete();
     void CoverFadeOffComplete();
     void CoverFadeOnComplete();
 

@@ -3,19 +3,54 @@
 #include "engine/reflect/TypeInfo.h"
 
 void TriggerScreenCover::Describe(TypeInfo<TriggerScreenCover>& type) {
-    using Self = TriggerScreenCover;
-    type.Field("targetId", &Self::targetId);
-    type.Field("coverColor", &Self::coverColor);
+    type.Field("targetId", &TriggerScreenCover::targetId);
+    type.Field("coverColor", &TriggerScreenCover::coverColor);
 
-    type.Method("FadeOffBlack", [](Self& self, float time) { self.Cover().FadeOff(time, Color::Black()); });
-    type.Method("FadeOffWhite", [](Self& self, float time) { self.Cover().FadeOff(time, Color::White()); });
-    type.Method("FadeOffColor", [](Self& self, float time) { self.Cover().FadeOff(time, self.coverColor); });
-    type.Method("FadeOnBlack", [](Self& self, float time) { self.Cover().FadeOn(time, Color::Black()); });
-    type.Method("FadeOnWhite", [](Self& self, float time) { self.Cover().FadeOn(time, Color::White()); });
-    type.Method("FadeOnColor", [](Self& self, float time) { self.Cover().FadeOn(time, self.coverColor); });
-    type.Method("FadeFlashBlack", [](Self& self, float time) { self.Cover().Flash(time, Color::Black()); });
-    type.Method("FadeFlashWhite", [](Self& self, float time) { self.Cover().Flash(time, Color::White()); });
-    type.Method("FadeFlashColor", [](Self& self, float time) { self.Cover().Flash(time, self.coverColor); });
+    type.Method("FadeOffBlack", &TriggerScreenCover::FadeOffBlack);
+    type.Method("FadeOffWhite", &TriggerScreenCover::FadeOffWhite);
+    type.Method("FadeOffColor", &TriggerScreenCover::FadeOffColor);
+    type.Method("FadeOnBlack", &TriggerScreenCover::FadeOnBlack);
+    type.Method("FadeOnWhite", &TriggerScreenCover::FadeOnWhite);
+    type.Method("FadeOnColor", &TriggerScreenCover::FadeOnColor);
+    type.Method("FadeFlashBlack", &TriggerScreenCover::FadeFlashBlack);
+    type.Method("FadeFlashWhite", &TriggerScreenCover::FadeFlashWhite);
+    type.Method("FadeFlashColor", &TriggerScreenCover::FadeFlashColor);
+}
+
+void TriggerScreenCover::FadeOffBlack(float duration) {
+    Cover().FadeOff(duration, Color::Black());
+}
+
+void TriggerScreenCover::FadeOffWhite(float duration) {
+    Cover().FadeOff(duration, Color::White());
+}
+
+void TriggerScreenCover::FadeOffColor(float duration) {
+    Cover().FadeOff(duration, coverColor);
+}
+
+void TriggerScreenCover::FadeOnBlack(float duration) {
+    Cover().FadeOn(duration, Color::Black());
+}
+
+void TriggerScreenCover::FadeOnWhite(float duration) {
+    Cover().FadeOn(duration, Color::White());
+}
+
+void TriggerScreenCover::FadeOnColor(float duration) {
+    Cover().FadeOn(duration, coverColor);
+}
+
+void TriggerScreenCover::FadeFlashBlack(float duration) {
+    Cover().Flash(duration, Color::Black());
+}
+
+void TriggerScreenCover::FadeFlashWhite(float duration) {
+    Cover().Flash(duration, Color::White());
+}
+
+void TriggerScreenCover::FadeFlashColor(float duration) {
+    Cover().Flash(duration, coverColor);
 }
 
 ScreenCover& TriggerScreenCover::Cover() const {

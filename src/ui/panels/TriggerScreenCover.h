@@ -7,6 +7,16 @@ class TriggerScreenCover : public Component {
 public:
     static void Describe(TypeInfo<TriggerScreenCover>& type);
 
+    void FadeOffBlack(float duration);
+    void FadeOffWhite(float duration);
+    void FadeOffColor(float duration);
+    void FadeOnBlack(float duration);
+    void FadeOnWhite(float duration);
+    void FadeOnColor(float duration);
+    void FadeFlashBlack(float duration);
+    void FadeFlashWhite(float duration);
+    void FadeFlashColor(float duration);
+
 private:
     ScreenCover& Cover() const;
 

@@ -3,5 +3,5 @@
 #include "engine/reflect/TypeInfo.h"
 
 void SpookyPopupNotifier::Describe(TypeInfo<SpookyPopupNotifier>& type) {
-    type.Method("ShowSecondPopup", [](SpookyPopupNotifier&) {});
+    type.Method("ShowSecondPopup", &SpookyPopupNotifier::ShowSecondPopup);
 }

@@ -6,4 +6,6 @@
 class SpookyPopupNotifier : public Component {
 public:
     static void Describe(TypeInfo<SpookyPopupNotifier>& type);
+
+    void ShowSecondPopup() {}
 };

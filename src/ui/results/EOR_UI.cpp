@@ -25,7 +25,7 @@
 #include "run/settings/SettingsContainer.h"
 #include "services/AdController.h"
 #include "state/Inventory.h"
-#include "ui/pages/ScreenScroller.h"
+#include "ui/menus/MenuFlow.h"
 #include "ui/panels/Panel.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/promotion/RateUsPanel.h"
@@ -150,10 +150,8 @@ void EOR_UI::ScaleFish(float level) {
 void EOR_UI::ShowTankButtonFish() {
     for (SceneObject* child : tankButtonCharacterContainer->Children()) child->Destroy();
 
-    const CharacterArt& art = *CharacterArtLoader::GetSelectedCharacter()->artObj;
-    SceneObject& fish = Scene::Copy(*art.GetLevel(0).meshParent, {tankButtonCharacterContainer.Get()});
-    fish.SetLocalScale(Vec3::All(kTankButtonFishScale));
-    TeskUtils::ChangeLayersRecursively(fish, Layer::Named("UI"));
+    CharacterArtLoader::GetSelectedCharacter()->artObj->CopyBody(0, *tankButtonCharacterContainer,
+                                                                 kTankButtonFishScale);
 }
 
 void EOR_UI::ShowExperience(int experience, int maxExperience) {
@@ -242,19 +240,10 @@ void EOR_UI::ReturnToCharacterSelect() {
 
 void EOR_UI::Leave(CameraPositions camera, PanelID page, std::string_view sound) {
     if (!inputEnabled) return;
-    OpenMenuPage(camera, page);
+    MenuFlow::ReturnToPage(PanelID::EOR, camera, page);
     GameController::SetCurrentState(GameStates::Menu);
     StopCounting();
     Sound::Play(sound);
-}
-
-void EOR_UI::OpenMenuPage(CameraPositions camera, PanelID page) {
-    PanelManager::Instance->DisableScreen(PanelID::EOR);
-    FishTank::instance->Toggle(true);
-    FishTank::instance->SetFishtankCamera(camera);
-    PanelManager::Instance->EnableScreen(PanelID::MainNav);
-    ScreenScroller::Instance->SetCurrentPanel(page);
-    ScreenScroller::Instance->scrollEnabled = true;
 }
 
 void EOR_UI::StopCounting() {

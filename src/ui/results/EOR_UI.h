@@ -35,9 +35,6 @@ public:
 
     void SetButtonsEnabledForFTUE(bool interactable);
 
-    /// Puts this screen away and brings back the tank, the navigation bar and a page. The game's state stays.
-    static void OpenMenuPage(CameraPositions camera, PanelID page);
-
 private:
     void OnWake() override;
 

@@ -4,6 +4,10 @@
 #include "engine/reflect/TypeInfo.h"
 
 void AnimationResponder::Describe(TypeInfo<AnimationResponder>& type) {
-    type.Method("PlaySnapAudio", [](AnimationResponder&) { Sound::Play("Jaw_Generic"); });
-    type.Method("PlayEnemySnapAudio", [](AnimationResponder&) {});
+    type.Method("PlaySnapAudio", &AnimationResponder::PlaySnapAudio);
+    type.Method("PlayEnemySnapAudio", &AnimationResponder::PlayEnemySnapAudio);
+}
+
+void AnimationResponder::PlaySnapAudio() {
+    Sound::Play("Jaw_Generic");
 }

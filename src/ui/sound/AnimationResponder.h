@@ -6,4 +6,7 @@
 class AnimationResponder : public Component {
 public:
     static void Describe(TypeInfo<AnimationResponder>& type);
+
+    void PlaySnapAudio();
+    void PlayEnemySnapAudio() {}
 };

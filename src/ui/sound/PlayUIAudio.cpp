@@ -4,5 +4,9 @@
 #include "engine/reflect/TypeInfo.h"
 
 void PlayUIAudio::Describe(TypeInfo<PlayUIAudio>& type) {
-    type.Method("PlayClip", [](PlayUIAudio&, const SoundId& item) { Sound::Play(item); });
+    type.Method("PlayClip", &PlayUIAudio::PlayClip);
+}
+
+void PlayUIAudio::PlayClip(const SoundId& item) {
+    Sound::Play(item);
 }

@@ -4,7 +4,9 @@
 #include "ui/pages/UIMainNav.h"
 
 void FTUEDisableMainNav::Describe(TypeInfo<FTUEDisableMainNav>& type) {
-    type.Method("SetMainNavEnabled", [](FTUEDisableMainNav&, bool interactable) {
-        UIMainNav::Instance->SetAllButtonsInteractable(interactable);
-    });
+    type.Method("SetMainNavEnabled", &FTUEDisableMainNav::SetMainNavEnabled);
+}
+
+void FTUEDisableMainNav::SetMainNavEnabled(bool interactable) {
+    UIMainNav::Instance->SetAllButtonsInteractable(interactable);
 }

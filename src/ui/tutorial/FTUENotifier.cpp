@@ -1,35 +1,34 @@
 #include "ui/tutorial/FTUENotifier.h"
 
-#include "engine/audio/Sound.h"
 #include "engine/reflect/TypeInfo.h"
-#include "fishtank/tank/FishTank.h"
-#include "run/flow/GameController.h"
-#include "run/intro/IntroSequence.h"
-#include "ui/pages/ScreenScroller.h"
+#include "ui/menus/MenuFlow.h"
 #include "ui/panels/PanelManager.h"
-#include "ui/results/EOR_UI.h"
 #include "ui/tutorial/FTUEManager.h"
 
 void FTUENotifier::Describe(TypeInfo<FTUENotifier>& type) {
-    type.Method("FuncToComplete", [](FTUENotifier&) { FTUEManager::instance->CompleteFTUEScreenIfNecessary(); });
-    type.Method("SkipAll", [](FTUENotifier&) { FTUEManager::instance->SkipAll(); });
-    type.Method("ShowFTUEScreenIfNecessary",
-                [](FTUENotifier&, std::string_view name) { FTUEManager::instance->ShowScreenIfNecessary(name); });
+    type.Method("FuncToComplete", &FTUENotifier::FuncToComplete);
+    type.Method("SkipAll", &FTUENotifier::SkipAll);
+    type.Method("ShowFTUEScreenIfNecessary", &FTUENotifier::ShowFTUEScreenIfNecessary);
     type.Method("TransitionToHatchScreen", &FTUENotifier::TransitionToHatchScreen);
     type.Method("StartGame", &FTUENotifier::StartGame);
 }
 
+void FTUENotifier::FuncToComplete() {
+    FTUEManager::instance->CompleteFTUEScreenIfNecessary();
+}
+
+void FTUENotifier::SkipAll() {
+    FTUEManager::instance->SkipAll();
+}
+
+void FTUENotifier::ShowFTUEScreenIfNecessary(std::string_view name) {
+    FTUEManager::instance->ShowScreenIfNecessary(name);
+}
+
 void FTUENotifier::TransitionToHatchScreen() {
-    EOR_UI::OpenMenuPage(CameraPositions::Eggs, PanelID::Egg);
+    MenuFlow::ReturnToPage(PanelID::EOR, CameraPositions::Eggs, PanelID::Egg);
 }
 
 void FTUENotifier::StartGame() {
-    GameController::ResetGame.Raise();
-    ScreenScroller::Instance->scrollEnabled = false;
-    ScreenScroller::Instance->DisableAllScreens();
-    PanelManager::Instance->EnableOnlyScreen(PanelID::Game);
-    FishTank::instance->Toggle(false);
-    IntroSequence::instance->Init();
-    Sound::Play("Music_End");
-    Sound::Play("Music_Crash");
+    MenuFlow::StartRun([] { PanelManager::Instance->EnableOnlyScreen(PanelID::Game); });
 }

@@ -7,6 +7,10 @@ class FTUENotifier : public Component {
 public:
     static void Describe(TypeInfo<FTUENotifier>& type);
 
+    void FuncToComplete();
+    void SkipAll();
+    void ShowFTUEScreenIfNecessary(std::string_view name);
+
     /// Brings the menu to the egg page, from the end of a round or from launch.
     void TransitionToHatchScreen();
     void StartGame();

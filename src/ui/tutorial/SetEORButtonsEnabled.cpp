@@ -4,6 +4,9 @@
 #include "ui/results/EOR_UI.h"
 
 void SetEORButtonsEnabled::Describe(TypeInfo<SetEORButtonsEnabled>& type) {
-    type.Method("SetEnabled",
-                [](SetEORButtonsEnabled&, bool enabled) { EOR_UI::instance->SetButtonsEnabledForFTUE(enabled); });
+    type.Method("SetEnabled", &SetEORButtonsEnabled::SetEnabled);
+}
+
+void SetEORButtonsEnabled::SetEnabled(bool enabled) {
+    EOR_UI::instance->SetButtonsEnabledForFTUE(enabled);
 }
