@@ -1,4 +1,6 @@
+#include "engine/base/Log.h"
 #include "engine/graphics/Trail.h"
+#include "engine/physics/BoxCollider.h"
 #include "run/camera/CameraController.h"
 #include "run/levelobjects/ForceModifier.h"
 #include "state/Inventory.h"
@@ -73,6 +75,16 @@ TEST_F(RunTest, LeavingARunSilencesTheHungerAlarm) {
     GameController::SetCurrentState(GameStates::Menu);
     StepSeconds(0.3f);
     EXPECT_FALSE(Sound::IsPlaying("UI_TimeWarning"));
+}
+
+TEST_F(RunTest, TheMouthPassesOverFoodThatIsNoEnemy) {
+    EmptyTheSea();
+    SceneObject& crumb = Scene::Create("Crumb");
+    crumb.SetLayer(Layer::Named("Food"));
+    crumb.SetPosition(Vec3(Fish().Position() + Vec2(0, 4)));
+    crumb.Add<BoxCollider>().SetSize({1, 1});
+    Step(2);
+    EXPECT_EQ(Log::EscapedCount(), 0);
 }
 
 TEST_F(RunTest, TheWakeIsAsWideInEveryRun) {
