@@ -35,8 +35,9 @@ void OnHardCurrency(Sender, HardCurrencyEvent event) {
 }
 
 void OnAd(Sender, AdEvent event) {
-    AnalyticsController::LogEvent(AnalyticsEventNames::AdEvent,
-                                  {{AdName, event.AdName}, {AdStatus, event.AdStatus}, {AdType, event.AdType()}});
+    AnalyticsController::LogEvent(
+        AnalyticsEventNames::AdEvent,
+        {{AdName, event.AdName}, {AdStatus, event.AdStatus}, {AnalyticsParameterNames::AdType, event.AdType()}});
 }
 
 void OnTutorial(Sender, FTUEEvent event) {

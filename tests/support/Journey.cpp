@@ -17,10 +17,8 @@
 
 namespace {
 
-using Json = Journey::Json;
-
 /// Runs one statement on the preference file, with the key and the value bound, and answers its first cell.
-Json Query(const std::string& folder, const char* sql, const std::string& key, const Json& value) {
+Journey::Json Query(const std::string& folder, const char* sql, const std::string& key, const Journey::Json& value) {
     sqlite3* opened = nullptr;
     sqlite3_open((folder + "/preferences.db").c_str(), &opened);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
@@ -54,7 +52,7 @@ std::string ClockText(double secondsPassed) {
                        time.second);
 }
 
-bool Holds(const Json& list, const std::string& text) {
+bool Holds(const Journey::Json& list, const std::string& text) {
     return std::find(list.begin(), list.end(), text) != list.end();
 }
 
@@ -76,11 +74,11 @@ void Journey::Store(const std::string& key, const Json& value) {
     Query(dataFolder.Path(), "INSERT OR REPLACE INTO prefs VALUES(?, ?)", key, value);
 }
 
-Json Journey::Stored(const std::string& key) const {
+Journey::Json Journey::Stored(const std::string& key) const {
     return Query(dataFolder.Path(), "SELECT value FROM prefs WHERE key = ?", key, nullptr);
 }
 
-Json Journey::StoredAll() const {
+Journey::Json Journey::StoredAll() const {
     const char* sql = "SELECT json_group_object(key, value) FROM prefs";
     return Json::parse(Query(dataFolder.Path(), sql, "", nullptr).get<std::string>());
 }
@@ -155,7 +153,7 @@ void Journey::Post(const std::string& command) {
     transcript.push_back(command);
 }
 
-Json Journey::Send(const std::string& command) {
+Journey::Json Journey::Send(const std::string& command) {
     Post(command);
     char* line = nullptr;
     std::size_t size = 0;
@@ -169,7 +167,7 @@ Json Journey::Send(const std::string& command) {
     return answer;
 }
 
-Json Journey::Step(int frames) {
+Journey::Json Journey::Step(int frames) {
     secondsPassed += frames / 60.0;
     return Send(fmt::format("step {}", frames));
 }
@@ -179,7 +177,8 @@ void Journey::MoveClock(double seconds) {
     Send(fmt::format("clock {}", seconds));
 }
 
-Json Journey::StepUntil(const std::string& what, const std::function<bool(const Json&)>& done, float mostSeconds) {
+Journey::Json Journey::StepUntil(const std::string& what, const std::function<bool(const Json&)>& done,
+                                 float mostSeconds) {
     constexpr int kStride = 6;
     for (int frames = 0;; frames += kStride) {
         Json state = State();
@@ -238,7 +237,7 @@ void Journey::PressKey(const std::string& name) {
     Step();
 }
 
-Json Journey::FindButton(const Json& state, const std::string& callOrPath) {
+Journey::Json Journey::FindButton(const Json& state, const std::string& callOrPath) {
     for (const Json& button : state.at("buttons")) {
         const auto& path = button.at("path").get_ref<const std::string&>();
         if (Holds(button.at("calls"), callOrPath) || path.find(callOrPath) != path.npos) return button;
