@@ -80,7 +80,7 @@ TEST_F(PopupTest, ALayoutShowsWhatTheRequestBringsAndKeepsItsLastWords) {
 }
 
 TEST_F(PopupTest, PopupsHoldTheIntroAndTheRunAndGiveThemBack) {
-    Scene::FindFirst<MainMenu>()->StartGame();
+    Scene::FindFirst<class MainMenu>()->StartGame();
     Ask("intro");
     StepSeconds(4);
     EXPECT_EQ(GameController::CurrentState(), GameStates::Menu);

@@ -23,7 +23,7 @@ protected:
 
     void PlayToTheSteeringHint() {
         LaunchWithTutorial();
-        Scene::FindFirst<MainMenu>()->StartGame();
+        Scene::FindFirst<class MainMenu>()->StartGame();
         StepSeconds(2);
         ASSERT_EQ(Current(), "FTUE_Run_Steer");
     }

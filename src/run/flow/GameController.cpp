@@ -119,7 +119,10 @@ void GameController::Reset() {
     }
     SetCurrentState(GameStates::Game);
     Preferences::SetInt(StaticStrings::roundsPlayed, Preferences::GetInt(StaticStrings::roundsPlayed) + 1);
+
+    // A run that is left from the pause screen keeps its coins, even if the game is killed next.
     Inventory::Save();
+    Preferences::Commit();
     Player::instance->ResetPlayerMat();
 }
 

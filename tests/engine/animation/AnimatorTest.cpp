@@ -1,7 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Error.h"
+#include "engine/scene/Probe.h"
 #include "support/EngineTest.h"
-#include "support/Probe.h"
 
 class Animation : public EngineTest {
 protected:

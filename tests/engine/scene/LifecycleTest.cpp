@@ -1,8 +1,8 @@
 #include "engine/base/Error.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Probe.h"
 #include "engine/scene/Resources.h"
 #include "support/EngineTest.h"
-#include "support/Probe.h"
 
 class Lifecycle : public EngineTest {
 protected:

@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "engine/scene/Probe.h"
 #include "engine/scene/Resources.h"
 #include "support/EngineTest.h"
-#include "support/Probe.h"
 
 using testing::AllOf;
 using testing::HasSubstr;

@@ -1,8 +1,8 @@
 #include "engine/base/Error.h"
+#include "engine/scene/Probe.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
 #include "support/EngineTest.h"
-#include "support/Probe.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "support/Probe.h"
+#include "engine/scene/Probe.h"
 
 #include "engine/reflect/TypeInfo.h"
 
