@@ -17,11 +17,18 @@ constexpr int kWindowWidth = 540, kWindowHeight = 960;
 void Play(const LaunchSettings& settings, std::uint64_t seed) {
     Engine engine(settings);
     Random::Seed(seed);
-    Window& window = Devices::Install<Renderer>(std::make_unique<Window>("Tilvane", kWindowWidth, kWindowHeight));
+    // Before the window, so that a second copy of the game is refused without one flashing up.
     Desktop::InstallDevices();
+    Window& window = Devices::Install<Renderer>(std::make_unique<Window>("Tilvane", kWindowWidth, kWindowHeight));
     if (auto mixer = Mixer::Open()) Devices::Install<MixerDevice>(std::move(mixer));
     StartGame();
-    window.Run(engine);
+    try {
+        window.Run(engine);
+    } catch (...) {
+        // The graphics have failed, but the player's progress is sound.
+        engine.Quit();
+        throw;
+    }
     engine.Quit();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
+#include "engine/device/Device.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/input/Input.h"
 #include "engine/physics/KinematicBody.h"
@@ -43,8 +44,9 @@ Engine::Engine(LaunchSettings settings) {
 
 Engine::~Engine() {
     Resources::UnloadKept();
-    Tasks::Reset();
     SceneGraph::Clear();
+    // After the scene, whose last hooks may still post work.
+    Tasks::Reset();
     Graphics::Reset();
     Sound::Reset();
     Preferences::Reset();

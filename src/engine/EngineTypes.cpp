@@ -22,7 +22,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/ScrollView.h"
@@ -33,6 +32,6 @@ void AddEngineTypes() {
     Types::Add<Animator, AnimationGraph>();
     Types::Add<BoxCollider, EdgeCollider, KinematicBody>();
     Types::Add<Sprite, Material, Camera, RenderSettings, SpriteDrawable, MeshDrawable, Trail, Line, ParticleEmitter>();
-    Types::Add<Font, Canvas, AnchoredRect, CanvasGroup, Image, RawImage, Label, Button, Slider, ScrollView, Mask,
+    Types::Add<Font, Canvas, AnchoredRect, CanvasGroup, Image, RawImage, Label, Button, Slider, ScrollView,
                RowLayout>();
 }

@@ -35,7 +35,7 @@ class Swimmer final : public Component {
 class Hunter final : public Component {
     void OnLateFrame() override {
         benchmark::DoNotOptimize(Owner().Require<BoxCollider>().Cast({1, 0}, 4, hits));
-        benchmark::DoNotOptimize(Physics::OverlapCircle(Owner().Position().XY(), 120, LayerSet::All(), nearby));
+        benchmark::DoNotOptimize(Physics::CollidersInCircle(Owner().Position().XY(), 120, LayerSet::All(), nearby));
     }
 
     std::array<CastHit, 8> hits;

@@ -177,12 +177,6 @@ void Animator::SetFloat(std::string_view name, float value) {
     parameters[index] = value;
 }
 
-float Animator::Float(std::string_view name) const {
-    const int index = graph ? graph->FindParameter(name) : -1;
-    if (index < 0) return 0;
-    return parameters.empty() ? graph->Parameters()[index].initial : parameters[index];
-}
-
 void Animator::Enter(int layer, int state, float normalisedTime, float blend) {
     const float length = state < 0 ? 0 : graph->Layers()[layer].states[state].length;
     playheads[layer] = {state, normalisedTime * length, blend, true, playheads[layer].visit + 1};

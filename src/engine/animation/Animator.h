@@ -38,9 +38,6 @@ public:
     /// Sets a parameter that the first transition to use it clears again.
     void SetTrigger(std::string_view name) { SetFloat(name, 1); }
 
-    float Float(std::string_view name) const;
-    bool Bool(std::string_view name) const { return Float(name) != 0; }
-
     /// 1 is the authored pace.
     float Speed() const { return speed; }
     void SetSpeed(float value) { speed = value; }

@@ -24,7 +24,6 @@ bool IsOnline() {
 
 void OpenUrl(std::string_view url) {
     Log::Info("Opening {}", url);
-    if (UrlOpener* opener = Devices::Find<UrlOpener>()) opener->Open(url);
 }
 
 void Quit() {

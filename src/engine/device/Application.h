@@ -3,8 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/device/Device.h"
-
 /// What is fixed at launch.
 struct LaunchSettings {
     std::string dataFolder;          ///< Where the player's files go.
@@ -16,19 +14,13 @@ struct LaunchSettings {
     bool installedFromStore = false;
 };
 
-/// Shows a web page or a store page outside the game.
-class UrlOpener : public Device {
-public:
-    virtual void Open(std::string_view url) = 0;
-};
-
 namespace Application {
 
 const LaunchSettings& Settings();
 bool IsDebugBuild();
 bool IsOnline();
 
-/// Logs the address and hands it to the `UrlOpener`, if there is one.
+/// Stands in for showing a web page or a store page: it only logs the address.
 void OpenUrl(std::string_view url);
 
 /// Asks for a clean exit after this frame.

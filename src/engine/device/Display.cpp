@@ -14,14 +14,6 @@ Vec2 Size() {
     return size;
 }
 
-int Width() {
-    return static_cast<int>(size.x);
-}
-
-int Height() {
-    return static_cast<int>(size.y);
-}
-
 void SetSize(int width, int height) {
     size = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
 }

@@ -8,8 +8,6 @@ namespace Display {
 
 /// In pixels; 540 × 960 until a window says otherwise. It can change between any two frames.
 Vec2 Size();
-int Width();
-int Height();
 void SetSize(int width, int height);
 
 /// The part that no notch or system bar covers, from the bottom left. In a window that is all of it.

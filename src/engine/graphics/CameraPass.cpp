@@ -97,7 +97,9 @@ void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMesh
         if (item.drawable) {
             Log::Guard(item.drawable, [&] { item.drawable->Draw(list, view); });
         } else {
-            item.loose->mesh->Draw(list, view, Matrix{.origin = item.loose->offset}, *item.loose->material, Color());
+            const LooseMesh& loose = *item.loose;
+            Log::Guard(nullptr,
+                       [&] { loose.mesh->Draw(list, view, {.origin = loose.offset}, *loose.material, Color()); });
         }
     }
     if (camera.Blur()) list.BlurSoFar();

@@ -36,7 +36,7 @@ void ParticleEmitter::Describe(TypeInfo<ParticleEmitter>& type) {
     type.Field("sprites", &ParticleEmitter::sprites);
     type.Field("playOnWake", &ParticleEmitter::playOnWake);
     type.Field("looping", &ParticleEmitter::looping);
-    type.Field("prewarm", &ParticleEmitter::prewarm);
+    type.Field("warmStart", &ParticleEmitter::warmStart);
     type.Field("delay", &ParticleEmitter::delay);
     type.Field("duration", &ParticleEmitter::duration);
     type.Field("burst", &ParticleEmitter::burst);
@@ -88,10 +88,6 @@ void ParticleEmitter::Pause(bool withChildren) {
     });
 }
 
-void ParticleEmitter::Clear(bool withChildren) {
-    ForEachEmitter(withChildren, [](ParticleEmitter& emitter) { emitter.particles.clear(); });
-}
-
 bool ParticleEmitter::IsAlive(bool withChildren) const {
     return emitting || !particles.empty() || (withChildren && AnyAliveBelow(Owner()));
 }
@@ -121,7 +117,7 @@ void ParticleEmitter::OnShown() {
 
 void ParticleEmitter::OnHidden() {
     Stop(false);
-    Clear(false);
+    particles.clear();
 }
 
 void ParticleEmitter::OnLateFrame() {
@@ -130,7 +126,7 @@ void ParticleEmitter::OnLateFrame() {
         // Whoever plays an effect may still be placing it, so its starting point is taken only now.
         lastPosition = Owner().Position();
         constexpr float kStep = 0.1f;
-        for (float warmed = 0; prewarm && warmed < lifetime.y; warmed += kStep) Advance(kStep);
+        for (float warmed = 0; warmStart && warmed < lifetime.y; warmed += kStep) Advance(kStep);
     }
     Advance(Clock::FrameTime());
     if (!IsAlive(false)) state = State::Stopped;

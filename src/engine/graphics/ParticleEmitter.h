@@ -25,18 +25,14 @@ public:
     void Stop(bool withChildren = true);
     /// Freezes the emission and the particles.
     void Pause(bool withChildren = true);
-    /// Removes the live particles.
-    void Clear(bool withChildren = true);
 
     /// Started, and since then neither stopped, paused nor left without particles live or to come.
     bool IsPlaying() const { return state == State::Playing; }
     bool IsStopped() const { return state == State::Stopped; }
     /// Whether particles are live or still to come.
     bool IsAlive(bool withChildren = true) const;
-    std::size_t ParticleCount() const { return particles.size(); }
 
     /// Whether it plays each time it is enabled. An emitter directly under another does as that one does.
-    bool PlayOnWake() const { return playOnWake; }
     void SetPlayOnWake(bool value) { playOnWake = value; }
 
     ColorRange StartColor() const { return {startColor, startColor2}; }
@@ -73,7 +69,7 @@ private:
     bool playOnWake = true;
     bool looping = false;
     /// Starts as if it had been running for a while.
-    bool prewarm = false;
+    bool warmStart = false;
     float delay = 0, duration = 0;
     /// Particles at the start, each second, and for each unit the object moves.
     int burst = 0;

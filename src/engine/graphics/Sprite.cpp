@@ -8,7 +8,6 @@
 #include "engine/device/Application.h"
 #include "engine/graphics/Texture.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/Resources.h"
 
 namespace {
 
@@ -43,15 +42,6 @@ public:
         return sprite;
     }
 
-    /// Empty when there is none.
-    std::string_view PathEndingIn(std::string_view name) const {
-        for (const auto& entry : entries) {
-            const std::string_view path = entry.first;
-            if (path.substr(path.rfind('/') + 1) == name) return path;
-        }
-        return {};
-    }
-
 private:
     struct Entry {
         const Texture* page;
@@ -83,9 +73,4 @@ private:
 
 void Sprite::Describe(TypeInfo<Sprite>& type) {
     type.LoadsWith([](std::string_view path) { return AtlasIndex::Get().MakeSprite(path); });
-}
-
-Ref<Sprite> Sprite::FindByName(std::string_view name) {
-    const std::string_view path = AtlasIndex::Get().PathEndingIn(name);
-    return path.empty() ? nullptr : Resources::Load<Sprite>(path);
 }

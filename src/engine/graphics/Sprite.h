@@ -19,9 +19,6 @@ public:
 
     static void Describe(TypeInfo<Sprite>& type);
 
-    /// The first sprite whose path ends in this name, like "coin", or nothing.
-    static Ref<Sprite> FindByName(std::string_view name);
-
     /// Where a point of the picture, from 0 to 1 each way, lies in the texture.
     Vec2 UvAt(Vec2 share) const { return uv.Min() + uv.Size() * share; }
 

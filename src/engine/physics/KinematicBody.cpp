@@ -48,6 +48,7 @@ void KinematicBody::ReportContacts() {
     }
     for (const CastHit& hit : gathered) {
         ContactListener* listener = listeningSlot.IsListed() ? Owner().Find<ContactListener>() : nullptr;
-        if (listener && hit.collider) listener->OnContact({*hit.collider, hit.normal});
+        if (listener && hit.collider && hit.collider->IsActiveAndEnabled())
+            listener->OnContact({*hit.collider, hit.normal});
     }
 }

@@ -2,8 +2,8 @@
 
 #include "engine/physics/PhysicsWorld.h"
 
-std::span<Ref<Collider>> Physics::OverlapCircle(Vec2 centre, float radius, LayerSet layers,
-                                                std::span<Ref<Collider>> found) {
+std::span<Ref<Collider>> Physics::CollidersInCircle(Vec2 centre, float radius, LayerSet layers,
+                                                    std::span<Ref<Collider>> found) {
     const Rect area = Rect::Around(centre, Vec2(radius, radius) * 2);
     std::size_t count = 0;
     PhysicsWorld::ForEachNear(area, layers, [&](Collider& collider) {

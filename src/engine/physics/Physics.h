@@ -8,6 +8,6 @@
 namespace Physics {
 
 /// Fills `found` with the colliders on those layers that overlap a circle, and answers the filled part.
-std::span<Ref<Collider>> OverlapCircle(Vec2 centre, float radius, LayerSet layers, std::span<Ref<Collider>> found);
+std::span<Ref<Collider>> CollidersInCircle(Vec2 centre, float radius, LayerSet layers, std::span<Ref<Collider>> found);
 
 }  // namespace Physics

@@ -24,6 +24,17 @@ std::vector<Ref<Object>> doomed;
 // What is destroyed keeps its memory to the end of the frame, since one of its methods may still be running.
 std::vector<std::unique_ptr<Object>> graveyard;
 
+/// Visits an object's components while `visit` adds and removes them. After a removal some are visited again.
+template <class Visit>
+void ForEachComponent(const SceneObject& object, Visit visit) {
+    for (std::size_t i = 0; i < object.Components().size();) {
+        Component* component = object.Components()[i].get();
+        visit(*component);
+        const bool keptItsPlace = i < object.Components().size() && object.Components()[i].get() == component;
+        i = keptItsPlace ? i + 1 : 0;
+    }
+}
+
 constexpr unsigned Bit(SceneGraph::Phase phase) {
     return 1u << static_cast<int>(phase);
 }
@@ -121,13 +132,12 @@ void SceneGraph::CollectChanges(SceneObject& object, bool parentIsActive) {
 void SceneGraph::RunHooks(SceneObject& object) {
     object.awaitsHooks = false;
 
-    // By index, because a hook may add components. They all wake before the first is enabled.
-    for (std::size_t i = 0; i < object.components.size(); ++i) Wake(*object.components[i]);
-    for (std::size_t i = 0; i < object.components.size(); ++i) {
-        Component& component = *object.components[i];
+    // They all wake before the first is enabled.
+    ForEachComponent(object, Wake);
+    ForEachComponent(object, [&](Component& component) {
         Switch(component);
         if (!object.activeInScene) component.StopRoutines();
-    }
+    });
 }
 
 void SceneGraph::Wake(Component& component) {
@@ -173,9 +183,11 @@ void SceneGraph::Destroy(SceneObject& object) {
     Refresh(object);
     for (std::size_t i = 0; i < object.components.size(); ++i) {
         Component& component = *object.components[i];
-        if (component.woken) Log::Guard(&component, [&] { component.OnDestroy(); });
+        if (component.woken && !component.dying) Log::Guard(&component, [&] { component.OnDestroy(); });
     }
-    for (SceneObject* child : std::vector(object.children)) Destroy(*child);
+    // Looked for afresh each time, since a hook may move a child to safety or add another.
+    const auto nextChild = [&] { return std::ranges::find(object.children, false, &SceneObject::dying); };
+    for (auto child = nextChild(); child != object.children.end(); child = nextChild()) Destroy(**child);
 
     // A child that is left is in the middle of its own destruction, further up the stack.
     while (!object.children.empty()) Unlink(*object.children.back());

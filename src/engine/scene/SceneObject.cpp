@@ -53,6 +53,9 @@ void SceneObject::DestroyNow() {
 void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
     SceneObject& target = newParent ? *newParent : SceneGraph::SceneRoot();
     if (&target == parent) return;
+    if (IsDestroyed() || target.IsDestroyed()) {
+        throw ArgumentError("'{}' cannot be put below '{}': one of them is destroyed", Path(), target.Path());
+    }
     for (const SceneObject* above = &target; above; above = above->parent) {
         if (above == this) throw ArgumentError("'{}' cannot be put below itself", Path());
     }
@@ -91,6 +94,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    if (!parent) return;
     auto& siblings = parent->children;
     siblings.erase(siblings.begin() + siblingIndex);
     siblings.insert(siblings.begin() + std::clamp(index, 0, parent->ChildCount()), this);

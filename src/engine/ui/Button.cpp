@@ -44,23 +44,23 @@ void Button::OnDisable() {
     SetDepth(0);
 }
 
-void Button::OnPointerDown(const PointerEvent&) {
+void Button::OnPress(const PointerEvent&) {
     held = pressCounts = Responds();
 }
 
-void Button::OnPointerUp(const PointerEvent&) {
+void Button::OnRelease(const PointerEvent&) {
     held = false;
 }
 
-void Button::OnPointerExit(const PointerEvent&) {
+void Button::OnSlideOff(const PointerEvent&) {
     held = false;
 }
 
-void Button::OnPointerEnter(const PointerEvent&) {
+void Button::OnSlideOn(const PointerEvent&) {
     held = pressCounts;
 }
 
-void Button::OnPointerClick(const PointerEvent&) {
+void Button::OnTap(const PointerEvent&) {
     if (pressCounts && Responds()) Click();
 }
 

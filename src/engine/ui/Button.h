@@ -25,11 +25,11 @@ private:
 
     void OnFrame() override;
     void OnDisable() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent& event) override;
-    void OnPointerExit(const PointerEvent& event) override;
-    void OnPointerEnter(const PointerEvent& event) override;
-    void OnPointerClick(const PointerEvent& event) override;
+    void OnPress(const PointerEvent& event) override;
+    void OnRelease(const PointerEvent& event) override;
+    void OnSlideOff(const PointerEvent& event) override;
+    void OnSlideOn(const PointerEvent& event) override;
+    void OnTap(const PointerEvent& event) override;
 
     void SetDepth(float value);
 

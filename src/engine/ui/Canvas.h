@@ -19,7 +19,6 @@ public:
     void SetReferenceSize(Vec2 value) { referenceSize = value; }
 
     /// Which side of the reference size spans the screen: 0 its width, 1 its height.
-    float Match() const { return match; }
     void SetMatch(float value) { match = value; }
 
     /// Screen pixels to a canvas unit; 2 on a screen 1080 wide.

@@ -9,20 +9,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/RowLayout.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Widget.h"
 
 namespace {
 
-enum class Role { None, Rect, Group, Row, Mask, ScrollView, Button, Control, Widget, Drawable };
+enum class Role { None, Rect, Group, Row, ScrollView, Button, Control, Widget, Drawable };
 
 Role FindRole(const Component* component) {
     if (dynamic_cast<const AnchoredRect*>(component)) return Role::Rect;
     if (dynamic_cast<const CanvasGroup*>(component)) return Role::Group;
     if (dynamic_cast<const RowLayout*>(component)) return Role::Row;
-    if (dynamic_cast<const Mask*>(component)) return Role::Mask;
     if (dynamic_cast<const ScrollView*>(component)) return Role::ScrollView;
     if (dynamic_cast<const Button*>(component)) return Role::Button;
     if (dynamic_cast<const Control*>(component)) return Role::Control;
@@ -63,7 +61,6 @@ void CanvasWalk::Walk(SceneObject& object, Place place) {
         switch (RoleOf(*component)) {
             case Role::Rect: place.rect = static_cast<AnchoredRect&>(*component).LayOut(place.rect); break;
             case Role::Row: row = static_cast<RowLayout*>(component.get()); break;
-            case Role::Mask:
             case Role::ScrollView: clips = true; break;
             case Role::Button: place.tint = place.tint * static_cast<Button&>(*component).Tint(); break;
             case Role::Group: {

@@ -67,7 +67,7 @@ public:
         dragged = NearestWith<DragHandler>(hit);
         inside = true;
         dragging = false;
-        Tell(pressed, &PointerHandler::OnPointerDown);
+        Tell(pressed, &PointerHandler::OnPress);
     }
 
     void Move(const Touch& touch, float pixelsPerUnit) {
@@ -89,21 +89,21 @@ public:
 
         if (pressed && inside != (Interface::PressTargetAt(event.position) == pressed.Get())) {
             inside = !inside;
-            Tell(pressed, inside ? &PointerHandler::OnPointerEnter : &PointerHandler::OnPointerExit);
+            Tell(pressed, inside ? &PointerHandler::OnSlideOn : &PointerHandler::OnSlideOff);
         }
     }
 
     void End(bool lifted) {
         const Ref<SceneObject> target = pressed;
         LetGo();
-        if (lifted && inside && !dragging) Tell(target, &PointerHandler::OnPointerClick);
+        if (lifted && inside && !dragging) Tell(target, &PointerHandler::OnTap);
         if (dragging) Tell(dragged, &DragHandler::OnEndDrag);
         dragged = nullptr;
         dragging = false;
     }
 
 private:
-    void LetGo() { Tell(std::exchange(pressed, nullptr), &PointerHandler::OnPointerUp); }
+    void LetGo() { Tell(std::exchange(pressed, nullptr), &PointerHandler::OnRelease); }
 
     template <class Handler>
     void Tell(Ref<SceneObject> object, void (Handler::*hear)(const PointerEvent&)) const {

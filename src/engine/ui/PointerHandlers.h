@@ -14,14 +14,14 @@ struct PointerEvent {
 /// object has a handler. Every enabled handler on the object hears them.
 class PointerHandler {
 public:
-    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPress(const PointerEvent&) {}
     /// The press is over: the finger lifted, wherever it was, or it began to drag something else.
-    virtual void OnPointerUp(const PointerEvent&) {}
+    virtual void OnRelease(const PointerEvent&) {}
     /// The finger slid off the object while down, or back on.
-    virtual void OnPointerExit(const PointerEvent&) {}
-    virtual void OnPointerEnter(const PointerEvent&) {}
-    /// The finger lifted over the object without having swiped. Follows `OnPointerUp`.
-    virtual void OnPointerClick(const PointerEvent&) {}
+    virtual void OnSlideOff(const PointerEvent&) {}
+    virtual void OnSlideOn(const PointerEvent&) {}
+    /// The finger lifted over the object without having swiped. Follows `OnRelease`.
+    virtual void OnTap(const PointerEvent&) {}
 
 protected:
     ~PointerHandler() = default;

@@ -19,7 +19,7 @@ void Slider::OnLateFrame() {
     fill->SetFillAmount(Ratio(value - minValue, maxValue - minValue));
 }
 
-void Slider::OnPointerDown(const PointerEvent& event) {
+void Slider::OnPress(const PointerEvent& event) {
     OnDrag(event);
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     void OnLateFrame() override;
-    void OnPointerDown(const PointerEvent& event) override;
+    void OnPress(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
 
     Ref<Image> fill;

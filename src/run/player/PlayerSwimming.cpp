@@ -75,7 +75,7 @@ void Player::UpdateMouth() {
     std::array<Ref<Collider>, 16> buffer;
     const float radius = kSmellRadius * targetScale.x;
     float open = 0;
-    for (const auto& collider : Physics::OverlapCircle(Position(), radius, RunLayers::Get().food, buffer)) {
+    for (const auto& collider : Physics::CollidersInCircle(Position(), radius, RunLayers::Get().food, buffer)) {
         const Enemy* enemy = OnBodyOf<Enemy>(*collider);
         if (!enemy || enemy->LevelRequirement() > level) continue;
         const float squaredDistance = (collider->Owner().Position().XY() - Position()).SquaredLength();

@@ -9,8 +9,8 @@ public:
     static void Describe(TypeInfo<ScreenScrollerNotifier>& type);
 
 private:
-    void OnPointerDown(const PointerEvent&) override { AllowSwiping(false); }
-    void OnPointerUp(const PointerEvent&) override { AllowSwiping(true); }
+    void OnPress(const PointerEvent&) override { AllowSwiping(false); }
+    void OnRelease(const PointerEvent&) override { AllowSwiping(true); }
     void OnBeginDrag(const PointerEvent&) override { AllowSwiping(false); }
     void OnEndDrag(const PointerEvent&) override { AllowSwiping(true); }
 

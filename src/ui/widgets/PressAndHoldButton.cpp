@@ -26,7 +26,7 @@ void PressAndHoldButton::OnFrame() {
     OnEvent.Raise();
 }
 
-void PressAndHoldButton::OnPointerDown(const PointerEvent&) {
+void PressAndHoldButton::OnPress(const PointerEvent&) {
     OnEvent.Raise();
     timeButtonHeldFor = 0.01f;
     eventsCalled = 0;

@@ -15,9 +15,9 @@ public:
 
 private:
     void OnFrame() override;
-    void OnPointerDown(const PointerEvent& event) override;
-    void OnPointerUp(const PointerEvent&) override { ResetSettings(); }
-    void OnPointerExit(const PointerEvent&) override { ResetSettings(); }
+    void OnPress(const PointerEvent& event) override;
+    void OnRelease(const PointerEvent&) override { ResetSettings(); }
+    void OnSlideOff(const PointerEvent&) override { ResetSettings(); }
 
     WiredEvent OnEvent;
     /// The seconds before each repeat, by the number of repeats so far.

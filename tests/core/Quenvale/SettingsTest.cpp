@@ -73,9 +73,9 @@ TEST_F(BuildEnvironment, IsReadAgainUntilItLoadsAndThenAnswersVariables) {
 }
 
 TEST(Platforms, PrintInTheOrderOfTheirBits) {
-    const PlatformFlags flags{RuntimePlatform::Linux, RuntimePlatform::Android};
+    const PlatformFlags flags{PlatformKind::Linux, PlatformKind::Android};
     EXPECT_EQ(flags.ToString(), "Android | Linux");
-    EXPECT_EQ((flags ^ RuntimePlatform::Android), PlatformFlags(RuntimePlatform::Linux));
-    EXPECT_EQ((flags & RuntimePlatform::IOS).ToString(), "Empty");
+    EXPECT_EQ((flags ^ PlatformKind::Android), PlatformFlags(PlatformKind::Linux));
+    EXPECT_EQ((flags & PlatformKind::IOS).ToString(), "Empty");
     EXPECT_EQ(PlatformFlags(-1).ToString(), "Everything");
 }

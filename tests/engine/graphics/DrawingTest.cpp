@@ -98,11 +98,9 @@ TEST_F(DrawingTest, AnEffectLivesUntilItsLastChildHasRunOut) {
     EXPECT_FALSE(burst.IsAlive());
 }
 
-TEST_F(DrawingTest, SpritesAreFoundByPathOrByName) {
+TEST_F(DrawingTest, SpritesAreFoundByTheirWholePath) {
     const Ref<Sprite> shaft = Resources::Load<Sprite>("effects/particles/shaft");
     EXPECT_EQ(shaft->bounds, Rect(0, -16, 64, 16));
-    EXPECT_EQ(Sprite::FindByName("shaft"), shaft);
-    EXPECT_FALSE(Sprite::FindByName("haft"));
     EXPECT_FALSE(Resources::Load<Sprite>("effects/shaft"));
 }
 

@@ -68,10 +68,10 @@ TEST_F(Colliders, ATurnedBoxIsNotItsBounds) {
 
 TEST_F(Colliders, ACircleFindsTheLayersAskedFor) {
     std::array<Ref<Collider>, 2> found;
-    EXPECT_EQ(Physics::OverlapCircle({}, 6.9f, Layer::Named("Food"), found).size(), 0u);
-    EXPECT_EQ(Physics::OverlapCircle({}, 7.1f, Layer::Named("Food"), found).size(), 1u);
-    EXPECT_EQ(Physics::OverlapCircle({8, 0}, 0.1f, Layer::Named("Food"), found).size(), 1u);
-    EXPECT_EQ(Physics::OverlapCircle({}, 100, LayerSet::All(), found).size(), 2u);
+    EXPECT_EQ(Physics::CollidersInCircle({}, 6.9f, Layer::Named("Food"), found).size(), 0u);
+    EXPECT_EQ(Physics::CollidersInCircle({}, 7.1f, Layer::Named("Food"), found).size(), 1u);
+    EXPECT_EQ(Physics::CollidersInCircle({8, 0}, 0.1f, Layer::Named("Food"), found).size(), 1u);
+    EXPECT_EQ(Physics::CollidersInCircle({}, 100, LayerSet::All(), found).size(), 2u);
 }
 
 TEST_F(Colliders, ABodyKnowsWhatItTouchesAndWhichWayIsOut) {

@@ -83,6 +83,29 @@ TEST_F(Lifecycle, AnObjectMayDestroyItsParentFromItsOwnHook) {
     EXPECT_EQ(Scene::ObjectCount(), 1);
 }
 
+TEST_F(Lifecycle, AComponentThatRemovesItselfAsItWakesDoesNotCostTheNextItsTurn) {
+    Probe::reactions["A.wake"] = [](Probe& self) {
+        if (self.number == 1) self.DestroyNow();
+    };
+    LoadObjects(R"({"A": {"Probe": {"number": 1}, "Probe#2": {}}})");
+    EXPECT_EQ(Probe::TakeTrace(), "A.wake A.destroy A.wake A.enable");
+}
+
+TEST_F(Lifecycle, ADestroyHookMayRearrangeTheChildrenButNothingJoinsTheDestroyed) {
+    Probe::reactions["B.destroy"] = [](Probe&) {
+        At("A/Off").SetParent(&At("C"), Keep::Local);
+        Scene::Create("Late", &At("A"));
+    };
+    LoadFamily();
+    SceneObject& gone = At("A");
+    gone.DestroyNow();
+    EXPECT_THROW(gone.SetParent(&At("C"), Keep::Local), ArgumentError);
+    EXPECT_THROW(At("C").SetParent(&gone, Keep::Local), ArgumentError);
+    Step();
+    EXPECT_EQ(Scene::ObjectCount(), 2);
+    EXPECT_EQ(At("C").ChildCount(), 1);
+}
+
 TEST_F(Lifecycle, ACopyIsPlacedBeforeItWakesAndLinksIntoItself) {
     Resources::Override("templates/Other.json", "{}");
     Resources::Override("templates/Pair.json", R"({

@@ -8,8 +8,8 @@ namespace Quenvale::Management {
 const PlatformFlags::RuntimeCache& PlatformFlags::RuntimeCache::Get() {
     static const RuntimeCache cache = [] {
         RuntimeCache built;
-        for (const EnumEntry& entry : EnumEntries<RuntimePlatform>()) {
-            const RuntimePlatform kind = built.VALUE_ORDER.emplace_back(RuntimePlatform{entry.value});
+        for (const EnumEntry& entry : EnumEntries<PlatformKind>()) {
+            const PlatformKind kind = built.VALUE_ORDER.emplace_back(PlatformKind{entry.value});
             if (built.PLATFORM_ENTRIES < MAXIMUM_PLATFORM_ENTRIES) {
                 built.ALL_PLATFORMS_MASK |= built.MASK_LOOKUP[kind] = 1 << built.PLATFORM_ENTRIES++;
             } else {
@@ -22,7 +22,7 @@ const PlatformFlags::RuntimeCache& PlatformFlags::RuntimeCache::Get() {
     return cache;
 }
 
-PlatformFlags::PlatformFlags(RuntimePlatform kind) {
+PlatformFlags::PlatformFlags(PlatformKind kind) {
     const auto& bits = RuntimeCache::Get().MASK_LOOKUP;
     if (bits.contains(kind)) mask = bits.at(kind);
 }
@@ -33,7 +33,7 @@ std::string PlatformFlags::ToString() const {
     if ((mask & cache.ALL_PLATFORMS_MASK) == cache.ALL_PLATFORMS_MASK) return "Everything";
 
     std::string names;
-    for (const RuntimePlatform kind : cache.VALUE_ORDER) {
+    for (const PlatformKind kind : cache.VALUE_ORDER) {
         if (HasFlag(kind)) names.append(names.empty() ? "" : " | ").append(EnumName(kind));
     }
     return names;
@@ -43,7 +43,7 @@ void PlatformFlags::ReadJson(const JsonReader& json) {
     if (json.IsNumber()) {
         mask = ReadAs<int>(json);
     } else {
-        AssignPlatforms(ReadAs<std::vector<RuntimePlatform>>(json));
+        AssignPlatforms(ReadAs<std::vector<PlatformKind>>(json));
     }
 }
 

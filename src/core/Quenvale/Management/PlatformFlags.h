@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/device/RuntimePlatform.h"
+#include "engine/device/PlatformKind.h"
 
 class JsonReader;
 
@@ -23,24 +23,24 @@ public:
 
         static const RuntimeCache& Get();
 
-        std::vector<RuntimePlatform> VALUE_ORDER;
+        std::vector<PlatformKind> VALUE_ORDER;
         int PLATFORM_ENTRIES = 0;
-        std::map<RuntimePlatform, std::int32_t> MASK_LOOKUP;
+        std::map<PlatformKind, std::int32_t> MASK_LOOKUP;
         std::int32_t ALL_PLATFORMS_MASK = 0;
     };
 
     PlatformFlags(std::int32_t mask = 0) : mask(mask) {}
     /// Empty for a kind that has no bit.
-    PlatformFlags(RuntimePlatform kind);
-    PlatformFlags(std::initializer_list<RuntimePlatform> kinds) { AssignPlatforms(kinds); }
+    PlatformFlags(PlatformKind kind);
+    PlatformFlags(std::initializer_list<PlatformKind> kinds) { AssignPlatforms(kinds); }
     explicit PlatformFlags(const std::ranges::input_range auto& kinds) { AssignPlatforms(kinds); }
 
     void AssignPlatforms(const std::ranges::input_range auto& kinds) {
         mask = 0;
-        for (const RuntimePlatform kind : kinds) *this = *this | kind;
+        for (const PlatformKind kind : kinds) *this = *this | kind;
     }
 
-    bool HasFlag(RuntimePlatform kind) const { return (*this & kind) != 0; }
+    bool HasFlag(PlatformKind kind) const { return (*this & kind) != 0; }
     explicit operator std::int32_t() const { return mask; }
 
     friend PlatformFlags operator|(PlatformFlags a, PlatformFlags b) { return a.mask | b.mask; }
