@@ -26,11 +26,13 @@ const std::set<std::string> kOutOfReach = {"Best",
                                            "Strange fish are stirring in the deep.",
                                            "Look for spooky eggs in the shop."};
 
+using Languages = LocManager::Languages;
+
 /// A column of the string table, and whether the screen is tall.
 using Setting = std::tuple<int, bool>;
 
 std::string_view LanguageName(int language) {
-    return EnumName(static_cast<LocManager::Languages>(language));
+    return EnumName(static_cast<Languages>(language));
 }
 
 std::string NameOf(const testing::TestParamInfo<Setting>& info) {
@@ -266,7 +268,13 @@ TEST_P(WordsJourney, EveryPhraseReadsWellAndEveryControlIsInReach) {
         << "a row is unused, or a stop is missing";
 }
 
-INSTANTIATE_TEST_SUITE_P(, WordsJourney, testing::Combine(testing::Range(0, StringTable::kColumns), testing::Bool()),
-                         NameOf);
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers are slow, and look at the code and not the words: one language for each way of shaping text will do.
+const auto kLanguages = testing::Values(int(Languages::Japanese), int(Languages::Thai), int(Languages::Arabic));
+#else
+const auto kLanguages = testing::Range(0, StringTable::kColumns);
+#endif
+
+INSTANTIATE_TEST_SUITE_P(, WordsJourney, testing::Combine(kLanguages, testing::Bool()), NameOf);
 
 }  // namespace

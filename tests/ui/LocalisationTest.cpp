@@ -8,12 +8,14 @@
 #include "engine/scene/Resources.h"
 #include "engine/text/Font.h"
 #include "engine/text/Text.h"
+#include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "support/GameTest.h"
 #include "ui/localisation/LocNotifier.h"
 #include "ui/localisation/LocalisedURLOpener.h"
 #include "ui/localisation/UILocTextLabel.h"
+#include "ui/popups/PopupWindowUI.h"
 
 namespace {
 
@@ -118,6 +120,33 @@ TEST_F(LocalisationTest, TheGamesTableIsFullAndHasARowForEveryLabel) {
 
     Launch();
     EXPECT_THAT(log, testing::Each(testing::Not(testing::HasSubstr("Invalid loc text"))));
+}
+
+// WordsJourney proofreads all that a player can reach. These popups wait for an event or an error.
+TEST_F(LocalisationTest, PopupsThatNoTapOpensFitInEveryLanguage) {
+    Launch();
+    const PopupWindowUI::PopupInfo requests[] = {
+        {.popupId = PopupIDs::SpookyUpdate1},
+        {.popupId = PopupIDs::SpookyUpdate2},
+        {.title = "Unkown error.", .message = "An unknown error occured", .popupId = PopupIDs::SingleOption},
+        {.title = "Failed", .message = "You don't have enough fishfood to do that!", .popupId = PopupIDs::SingleOption},
+    };
+    for (const auto& request : requests) {
+        PopupWindowUI::instance->PopupOrQueue(request);
+        Step(30);
+        const auto labels = PopupWindowUI::instance->Owner().FindAllBelow<Label>();
+        EXPECT_EQ(labels.size(), 3u);
+        for (int language = 0; language < StringTable::kColumns; ++language) {
+            LocNotifier::instance->ChangeLanguage(language);
+            for (const auto& label : labels) {
+                const TextLayout& layout = label->Layout({{}, label->Owner().Require<AnchoredRect>().Size()});
+                EXPECT_TRUE(!layout.Overflows() && layout.MissingGlyphs() == 0 && layout.Size() >= 16) << label->Text();
+            }
+        }
+        PopupWindowUI::instance->PopupConfirmed();
+        Step(30);
+    }
+    EXPECT_EQ(Logged("Invalid loc text"), 0);
 }
 
 }  // namespace
