@@ -38,7 +38,7 @@ std::string_view Type::Name() const {
 }
 
 bool Type::Is(std::string_view name) const {
-    return Name() == name || (base && base->Is(name));
+    return (fullName.ends_with(name) && Name() == name) || (base && base->Is(name));
 }
 
 bool Type::Is(const std::type_info& other) const {

@@ -57,8 +57,12 @@ Object& ContentContext::Resolve(const JsonReader& link, const LinkKind& kind) co
 
 Object& ContentContext::FindCallTarget(std::string_view typeName, const JsonReader* link,
                                        const JsonReader& call) const {
-    const auto pick = [&](SceneObject& candidate) {
-        return PickOn(candidate, [&](const Object& part) { return Types::Of(part).Is(typeName); });
+    const auto pick = [&](SceneObject& candidate) -> Object* {
+        if (typeName == "SceneObject") return &candidate;
+        for (const auto& component : candidate.Components()) {
+            if (component->OwnType().Is(typeName)) return component.get();
+        }
+        return nullptr;
     };
     Object* target = link ? Follow(link->AsText(), pick) : FindNearest(pick);
     if (!target) call.Fail(fmt::format("finds no {} to call", typeName));
