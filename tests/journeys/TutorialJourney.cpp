@@ -41,7 +41,7 @@ protected:
         }
     }
 
-    void ExpectEachGiftOnceAndAPlayableGame() {
+    void ExpectEachGiftOnceAndAPlayableGame(int earnedByTheFish = 100) {
         StepSeconds(1);
         const Json state = State();
         EXPECT_EQ(seen.size(), kScreenCount);
@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(std::ranges::count(Stored("unlockedCharacters").get<std::string>(), ';'), 2);
         EXPECT_EQ(std::ranges::count(Stored("fishTankSave").get<std::string>(), '{'), 0);
         EXPECT_EQ(Amount("EggEXP"), 0);
-        EXPECT_GE(Amount("Coins"), 100);
+        EXPECT_GE(Amount("Coins"), earnedByTheFish);
         EXPECT_LT(Amount("Coins"), 200);
         EXPECT_LT(Amount("FishFood"), 100);
 
@@ -116,6 +116,11 @@ TEST_F(TutorialJourney, SurvivesTheBackgroundAtEveryScreen) {
 TEST_F(TutorialJourney, SurvivesTheBackKeyAtEveryScreen) {
     PlayToTheEnd([&] { PressKey("Escape"); });
     ExpectEachGiftOnceAndAPlayableGame();
+}
+
+TEST_F(TutorialJourney, SurvivesTheClockGoingBackAtEveryScreen) {
+    PlayToTheEnd([&] { MoveClock(-86'400); });
+    ExpectEachGiftOnceAndAPlayableGame(0);
 }
 
 TEST_F(TutorialJourney, TheFirstRunCannotBeLeftFromThePauseScreen) {

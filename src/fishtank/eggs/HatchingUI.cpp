@@ -88,7 +88,9 @@ void HatchingUI::UpdateTimer() {
     const Egg* egg = CurrentEgg();
     if (!egg) return;
 
-    timeUntilUnlock = egg->TimeLeft();
+    // The tutorial allows no way back from here, so its egg never waits, not even for a clock that was set back.
+    const bool mayWait = FTUEManager::instance->HasScreenAlreadyBeenShown(FTUEScreens::kTapHatchButton);
+    timeUntilUnlock = mayWait ? egg->TimeLeft() : TimeSpan();
     if (timeUntilUnlock > TimeSpan()) {
         ShowWaiting(*egg);
         return;

@@ -30,7 +30,11 @@ std::int64_t FishTank::GetAvailableCoins(bool collect) {
     const auto tutorial = FTUEManager::instance;
     std::int64_t coins =
         tutorial && !tutorial->HasScreenAlreadyBeenShown(FTUEScreens::kCollectCoins) ? preFTUECoins : 0;
-    for (const auto& fish : tankFishList) coins += collect ? fish->CollectCoins() : fish->RetrieveCoins();
+    for (const auto& fish : tankFishList) {
+        // A clock that was set back makes earnings negative, and the tutorial cannot go on without its coins.
+        const std::int64_t earned = collect ? fish->CollectCoins() : fish->RetrieveCoins();
+        if (earned > 0 || !tutorial || tutorial->IsFTUECompleted()) coins += earned;
+    }
     return coins;
 }
 
