@@ -105,8 +105,9 @@ protected:
         Send("focus off");
         Send("focus on");
 
-        // Coins do not carry over from another version of the save.
-        if (save["SaveVersion"].is_number_integer() && save["SaveVersion"] != sound["SaveVersion"]) {
+        // Coins do not carry over from another version of the save, or from one without a version.
+        const Json version = save["SaveVersion"];
+        if (version.is_null() || (version.is_number_integer() && version != sound["SaveVersion"])) {
             save[CurrencyKey("Coins")] = 0;
         }
         const Json kept = StoredAll();
@@ -146,6 +147,23 @@ TEST_P(DamagedKeys, LeaveTheGamePlayableAndTheRestOfTheSaveAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, DamagedKeys, testing::ValuesIn(kDamages), testing::PrintToStringParamName());
+
+TEST_F(DamageJourney, ATutorialThatNoLongerFitsTheTankIsSkipped) {
+    Json progressLost = sound;
+    for (const auto& [key, value] : sound.items()) {
+        if (key.starts_with("FTUE")) progressLost.erase(key);
+    }
+    const Json eggLost{{"FTUE_BOOKMARK_FTUE_Run_TapToPlay", 1},
+                       {"FTUE_BOOKMARK_FTUE_HatchEgg_ClaimEgg", 1},
+                       {"FTUE_Finished_FTUE_HatchEgg_ClaimEgg", 1}};
+    for (const Json& save : {progressLost, eggLost}) {
+        StoreAll(save);
+        Launch();
+        FindTheWayToARun();
+        Quit();
+        EXPECT_THAT(Log(), HasSubstr("skipping the tutorial"));
+    }
+}
 
 TEST_F(DamageJourney, AFileThatWasCutShortIsSalvagedAndSavingGoesOn) {
     const std::string file = dataFolder.Read("preferences.db");

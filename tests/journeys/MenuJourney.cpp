@@ -60,6 +60,20 @@ TEST_F(Menus, PlayPauseResumeExitSwipeChangeLanguageAndQuit) {
     EXPECT_EQ(Stored("CurrentLanguage"), 1);
 }
 
+TEST_F(Menus, TheBackKeyDoesNotResumeARunThatWasLeftInTheSameFrame) {
+    Launch();
+    Tap("MainMenu.StartGame");
+    Tap("HUD.Pause");
+    const Vec2 exit = Centre(FindButton(State(), "PauseMenu.Exit")["rect"]);
+    Send("key down Escape");
+    Touch("down", exit);
+    Step();
+    Send("key up Escape");
+    Touch("up", exit);
+    StepSeconds(1);
+    EXPECT_EQ(State()["gameState"], "Menu");
+}
+
 TEST_F(Menus, ThePromotedTitlesTakeTurns) {
     Launch();
     for (const char* title : {"burrowby", "duskpost", "burrowby"}) {

@@ -82,6 +82,22 @@ void FishTank::Init() {
     if (FishTankUI::instance) FishTankUI::instance->RefreshUI();
 }
 
+void FishTank::OnStart() {
+    Init();
+    if (FTUEManager::instance->IsFTUECompleted() || FitsTutorial()) return;
+    Log::Warning("The stored tank does not fit the unfinished tutorial; skipping the tutorial");
+    FTUEManager::instance->SkipAll();
+}
+
+// Only a damaged save fails this. The tutorial would then point for good at a podium or an egg that is not there.
+bool FishTank::FitsTutorial() const {
+    const FTUEManager& tutorial = *FTUEManager::instance;
+    const bool claimed = tutorial.HasScreenAlreadyBeenShown(FTUEScreens::kClaimEgg);
+    const bool hatched = tutorial.HasScreenAlreadyBeenShown(FTUEScreens::kTapHatchButton);
+    if (&GetCurrentTankStage() != tankLevels.front().Get()) return false;
+    return hatched ? tankFishList.size() <= 2 : tankFishList.size() == 1 && activeHatchingEggs.empty() != claimed;
+}
+
 void FishTank::OnQuit() {
     // A tank that never read its save must not write an empty one over it.
     if (!initialized) return;

@@ -88,12 +88,13 @@ public:
 
 private:
     void OnWake() override;
-    void OnStart() override { Init(); }
+    void OnStart() override;
     void OnFrame() override;
     void OnQuit() override;
 
     void LoadLevel(std::string_view text);
     void LoadEggs(std::span<const std::string_view> records);
+    bool FitsTutorial() const;
     void ShowCurrentStage(bool status);
     void PlaceEgg(int eggID);
     void FreeAdCrab(std::string_view where);

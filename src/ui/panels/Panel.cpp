@@ -72,6 +72,9 @@ void Panel::Transition(std::string_view name) {
     anim->Restart(name);
     transitioning = true;
     leaving = off;
+
+    // The animation says so only later in the frame, after the back key has had its turn.
+    if (off && canvasGroup) canvasGroup->SetInteractable(false);
 }
 
 bool Panel::IsVisible() const {

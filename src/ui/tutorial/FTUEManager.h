@@ -15,6 +15,7 @@ class UI_FTUEScreen;
 namespace FTUEScreens {
 inline constexpr std::string_view kEggsperience = "FTUE_Eggs_Eggsperience";
 inline constexpr std::string_view kEggReady = "FTUE_HatchEgg_EggReady";
+inline constexpr std::string_view kClaimEgg = "FTUE_HatchEgg_ClaimEgg";
 inline constexpr std::string_view kTapHatchButton = "FTUE_HatchEgg_TapHatchButton";
 inline constexpr std::string_view kGenerateCoins = "FTUE_Tank_GenerateCoins";
 inline constexpr std::string_view kCollectCoins = "FTUE_Tank_CollectCoins";
