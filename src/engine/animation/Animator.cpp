@@ -5,6 +5,8 @@
 #include "engine/animation/AnimationGraph.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/View.h"
 #include "engine/math/Random.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/time/Clock.h"
@@ -14,8 +16,9 @@ struct Animator::Playhead {
     int state = -1;
     float time = 0;
     float blendLeft = 0;
-    bool fresh = false;  ///< Entered, and not posed yet.
+    bool fresh = false;  ///< Entered, and not advanced yet.
     unsigned visit = 0;  ///< Counts entries, so that a switch made by an event can be told.
+    bool poseIsDue = false;
 };
 
 struct Animator::Binding {
@@ -59,6 +62,7 @@ void Animator::Describe(TypeInfo<Animator>& type) {
     type.Field("graph", &Animator::graph);
     type.Field("speed", &Animator::speed);
     type.Field("randomStart", &Animator::randomStart);
+    type.Field("reach", &Animator::reach);
     type.Method("Play", &Animator::Play);
     type.Method("Restart", [](Animator& self, std::string_view state) { self.Restart(state); });
     type.Method("SetTrigger", &Animator::SetTrigger);
@@ -196,11 +200,20 @@ void Animator::AdvanceAll() {
 }
 
 void Animator::Advance(float frameTime) {
+    const bool seen = MayBeSeen();
     bool posed = false;
     for (int layer = 0; layer < std::ssize(playheads) && slot.IsListed(); ++layer) {
         TakeTransition(layer);
-        if (playheads[layer].state >= 0) posed |= AdvanceLayer(layer, frameTime * speed, posed);
+        if (playheads[layer].state >= 0) posed |= AdvanceLayer(layer, frameTime * speed, seen, posed);
     }
+}
+
+bool Animator::MayBeSeen() const {
+    if (reach == 0) return true;
+    return std::ranges::any_of(Camera::All(), [&](const Camera* camera) {
+        return camera->CullingMask().Contains(Owner().OwnLayer()) &&
+               camera->GetView().Sees(Owner().WorldMatrix(), {}, {reach, reach, 0});
+    });
 }
 
 void Animator::TakeTransition(int layer) {
@@ -225,7 +238,7 @@ void Animator::TakeTransition(int layer) {
 }
 
 /// Answers whether it wrote any field. A layer at rest writes nothing, unless one below it has (`mustPose`).
-bool Animator::AdvanceLayer(int layer, float step, bool mustPose) {
+bool Animator::AdvanceLayer(int layer, float step, bool seen, bool mustPose) {
     Playhead& playhead = playheads[layer];
     const AnimationState& state = graph->Layers()[layer].states[playhead.state];
     const unsigned visit = playhead.visit;
@@ -237,7 +250,8 @@ bool Animator::AdvanceLayer(int layer, float step, bool mustPose) {
     const bool wrapped = state.loop && state.timeParameter < 0 && !(to >= 0 && to < state.length);
     playhead.time = wrapped ? Repeat(to, state.length) : std::clamp(to, 0.0f, state.length);
 
-    const bool posing = fresh || mustPose || playhead.time != from || playhead.blendLeft > 0;
+    playhead.poseIsDue |= fresh || mustPose || playhead.time != from || playhead.blendLeft > 0;
+    const bool posing = seen && std::exchange(playhead.poseIsDue, false);
     if (posing) {
         const float weight = playhead.blendLeft > step ? step / playhead.blendLeft : 1;
         playhead.blendLeft = std::max(playhead.blendLeft - step, 0.0f);

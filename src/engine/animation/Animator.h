@@ -60,8 +60,9 @@ private:
 
     void Enter(int layer, int state, float normalisedTime, float blend);
     void Advance(float frameTime);
+    bool MayBeSeen() const;
     void TakeTransition(int layer);
-    bool AdvanceLayer(int layer, float step, bool mustPose);
+    bool AdvanceLayer(int layer, float step, bool seen, bool mustPose);
     void Pose(const AnimationState& state, float time, float weight);
     void CallEvents(int layer, const AnimationState& state, float from, float to);
 
@@ -70,6 +71,10 @@ private:
 
     /// Starts the entry states at a random moment, so that a crowd does not move in step.
     bool randomStart = false;
+
+    /// How far what it moves reaches from its object, in that object's units; about 3 for a fish. With a reach, time
+    /// and events go on while no camera sees that far, but the pose waits. 0 poses always.
+    float reach = 0;
 
     std::vector<float> parameters;
     std::vector<Playhead> playheads;

@@ -39,9 +39,14 @@ void Mesh::Append(const Mesh& other, const Matrix& matrix, const Sprite* sprite,
 }
 
 void Mesh::Draw(DrawList& list, const View& view, const Matrix& matrix, const Material& material, Color tint) const {
+    // Neighbouring vertices nearly always share their colour and depth, and so their shade.
+    std::optional<std::pair<Color, float>> shaded;
+    VertexColor shade;
     const auto project = [&](Vec3 position, Vec2 uv, Color color) {
         const Vec3 world = matrix.Point(position);
-        return DrawVertex{view.ToScreen(world), uv, material.Shade(color * tint, view, world.z)};
+        if (shaded != std::pair(color, world.z)) shade = material.Shade(color * tint, view, world.z);
+        shaded = {color, world.z};
+        return DrawVertex{view.ToScreen(world), uv, shade};
     };
 
     if (!triangles.empty()) {

@@ -49,16 +49,22 @@ void SpriteDrawable::Draw(DrawList& list, const View& view) {
     const bool scrolls = shown->texture->Repeats();
     const Rect& bounds = scrolls ? shown->bounds : shown->inkedBounds;
     const int bands = sway == 0 ? 1 : kSwayBands;
-    for (int band = 0; band < bands; ++band) {
-        const std::span<DrawVertex, 4> quad = list.AddQuad(shown->texture, material.GetShading());
-        for (std::size_t i = 0; i < quad.size(); ++i) {
-            const Vec2 share =
-                bands == 1 ? kCorners[i] : Vec2(kCorners[i].x, (float(band) + kCorners[i].y) / kSwayBands);
-            Vec3 point = PointOf(bounds, share);
-            if (sway != 0) point.x += sway * SwayAt(share.y, matrix.origin.x);
+    const auto edgeAt = [&](float height) {
+        const float lean = sway == 0 ? 0 : sway * SwayAt(height, matrix.origin.x);
+        const auto corner = [&](Vec2 share) {
             const Vec2 uv = scrolls ? material.Scrolled(share) : shown->inkedUv.Min() + shown->inkedUv.Size() * share;
-            quad[i] = {view.ToScreen(matrix.Point(point)), uv, shade};
-        }
+            return DrawVertex{view.ToScreen(matrix.Point(PointOf(bounds, share) + Vec3(lean, 0, 0))), uv, shade};
+        };
+        return std::pair(corner({0, height}), corner({1, height}));
+    };
+
+    auto below = edgeAt(0);
+    for (int band = 1; band <= bands; ++band) {
+        const auto above = edgeAt(float(band) / float(bands));
+        const std::span<DrawVertex, 4> quad = list.AddQuad(shown->texture, material.GetShading());
+        std::tie(quad[0], quad[1]) = below;
+        std::tie(quad[3], quad[2]) = above;
+        below = above;
     }
 }
 

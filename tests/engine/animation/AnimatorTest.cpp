@@ -65,3 +65,16 @@ TEST_F(Animation, WhatAGraphNamesMustExist) {
         EXPECT_THROW(Load(R"({"states": {"Idle": {)" + state + "}}}"), ContentError) << state;
     }
 }
+
+TEST_F(Animation, WithAReachThePoseWaitsForACameraButEventsDoNot) {
+    LoadObjects(R"({"Eye": {"Camera": {"size": 5}},
+        "A": {"position": [0, 9], "Probe": {}, "Animator": {"reach": 2, "graph": {"entry": "Grow", "states": {
+            "Grow": {"length": 0.1, "tracks": {":Probe.number": [[0, 1], [0.1, 7]]}, "events": [[0.1, "Ping"]]}}}}}})");
+    const float& number = At("A").Require<Probe>().number;
+    Step(20);
+    EXPECT_TRUE(Probe::TakeTrace().ends_with("A.ping"));
+    EXPECT_EQ(number, 0);
+    At("A").SetPosition({0, 6, 0});
+    Step();
+    EXPECT_EQ(number, 7);
+}
