@@ -23,6 +23,18 @@ int32_t Length(std::u16string_view text) {
     return static_cast<int32_t>(text.size());
 }
 
+bool IsJapanese(std::u16string_view text) {
+    return std::ranges::any_of(text, [](char16_t unit) { return unit >= u'ぁ' && unit <= u'ヺ'; });
+}
+
+/// Keeps each Japanese word whole, together with its particles.
+UBreakIterator* PhraseBreaker() {
+    UErrorCode status = U_ZERO_ERROR;
+    static const icu::LocalUBreakIteratorPointer breaker(
+        ubrk_open(UBRK_LINE, "ja@lb=strict;lw=phrase", nullptr, 0, &status));
+    return breaker.getAlias();
+}
+
 /// Marks and joiners have to be shaped together with the letter before them.
 bool FollowsItsLetter(UChar32 character) {
     return (U_GET_GC_MASK(character) & (U_GC_M_MASK | U_GC_CF_MASK)) != 0;
@@ -100,7 +112,7 @@ void Shaper::FindBreaks(std::u16string_view paragraph, std::vector<size_t>& out)
     };
     UErrorCode status = U_ZERO_ERROR;
     static const icu::LocalUBreakIteratorPointer breaker(ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status));
-    if (UBreakIterator* breaks = breaker.getAlias()) {
+    if (UBreakIterator* breaks = IsJapanese(paragraph) ? PhraseBreaker() : breaker.getAlias()) {
         ubrk_setText(breaks, paragraph.data(), Length(paragraph), &status);
         for (int32_t at = ubrk_next(breaks); at != UBRK_DONE && at < Length(paragraph); at = ubrk_next(breaks)) {
             if (!insideKoreanWord(static_cast<size_t>(at))) out.push_back(static_cast<size_t>(at));

@@ -17,6 +17,10 @@ constexpr float kBalanceTolerance = 0.25f;
 
 constexpr float kUnlimited = std::numeric_limits<float>::max();
 
+constexpr std::u16string_view kPauseMarks = u".,!?。、，！？،؟";
+
+enum class Breaks { Anywhere, AtPauses };
+
 struct Line {
     size_t start;
     size_t end;
@@ -44,18 +48,21 @@ public:
     }
 
     /// Fills each line as far as `limit` ems allow, and returns the widest line's width.
-    float Break(float limit) {
+    float Break(float limit, Breaks allowed = Breaks::Anywhere) {
         lines.clear();
-        for (const Line& paragraph : paragraphs) BreakParagraph(paragraph, limit);
+        for (const Line& paragraph : paragraphs) BreakParagraph(paragraph, limit, allowed);
         float widest = 0;
         for (const Line& line : lines) widest = std::max(widest, Width(line.start, line.end));
         return widest;
     }
 
-    /// Breaks the text again into as many lines, as even as they can be, so that no word is left alone on the last.
-    void Balance(float widest) {
+    /// Breaks the text again into as many lines: where a reader would pause if that fits within `limit`, and otherwise
+    /// as evenly as can be, so that no word is left alone on the last.
+    void Balance(float widest, float limit) {
         const size_t count = lines.size();
         if (count == paragraphs.size()) return;
+        if (Break(limit, Breaks::AtPauses) <= limit && lines.size() == count) return;
+
         float tooNarrow = 0;
         while (widest - tooNarrow > kBalanceTolerance) {
             const float trial = (widest + tooNarrow) / 2;
@@ -81,13 +88,14 @@ public:
     }
 
 private:
-    void BreakParagraph(const Line& paragraph, float limit) {
+    void BreakParagraph(const Line& paragraph, float limit, Breaks allowed) {
         if (Width(paragraph.start, paragraph.end) <= limit) return lines.push_back(paragraph);
         Shaper::FindBreaks(Part(paragraph.start, paragraph.end), breaks);
         size_t start = paragraph.start;
         size_t end = start;
         for (const size_t offset : breaks) {
             const size_t next = paragraph.start + offset;
+            if (allowed == Breaks::AtPauses && next < paragraph.end && !IsPause(next)) continue;
             if (end > start && Width(start, Trimmed(start, next)) > limit) {
                 lines.push_back({start, Trimmed(start, end), paragraph.rightToLeft});
                 start = end;
@@ -95,6 +103,14 @@ private:
             end = next;
         }
         lines.push_back({start, Trimmed(start, end), paragraph.rightToLeft});
+    }
+
+    /// After punctuation, or after a space in Thai, which has them only between clauses.
+    bool IsPause(size_t at) const {
+        const size_t end = Trimmed(0, at);
+        if (end == 0) return false;
+        const char16_t last = text[end - 1];
+        return kPauseMarks.find(last) != kPauseMarks.npos || (end < at && last >= u'\u0e01' && last <= u'\u0e5b');
     }
 
     size_t Trimmed(size_t start, size_t end) const {
@@ -139,12 +155,13 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, float width,
     const float lineHeight = (measure.HasTallScript() ? kTallLineHeight : kLineHeight) * style.lineSpacing;
 
     float em = 0;
+    float limit = 0;
     float widest = 0;
     float blockHeight = 0;
     for (size = std::max(style.size, 1);; --size) {
         em = static_cast<float>(size);
         outline = style.outline * em / static_cast<float>(std::max(style.size, 1));
-        const float limit = width > 0 ? (width - 2 * outline) / em : kUnlimited;
+        limit = width > 0 ? (width - 2 * outline) / em : kUnlimited;
         widest = measure.Break(style.wrap ? limit : kUnlimited);
         lineCount = static_cast<int>(measure.Lines().size());
         blockHeight = em * (1 + lineHeight * static_cast<float>(lineCount - 1));
@@ -152,7 +169,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, float width,
         if (!overflows || size <= std::max(style.minSize, 1)) break;
     }
 
-    if (!overflows) measure.Balance(widest);
+    if (!overflows) measure.Balance(widest, limit);
 
     glyphs.clear();
     const float top = height - (height - blockHeight) * Share(style.verticalAlign);

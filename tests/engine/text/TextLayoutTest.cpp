@@ -59,6 +59,15 @@ TEST_F(TextSetting, WrapsBeforeItShrinksAndSaysWhenNeitherIsEnough) {
     }
 }
 
+TEST_F(TextSetting, BreaksAtAPauseAndNeverInsideAJapaneseWord) {
+    const auto glyphsOnFirstLine = [&](std::string_view text, float width) {
+        const TextLayout layout = Set(text, width);
+        return std::ranges::count(layout.Glyphs(), layout.Glyphs()[0].y, &TextLayout::Glyph::y);
+    };
+    EXPECT_EQ(glyphsOnFirstLine("Welcome! Tap here to dive in.", 400), 8);
+    EXPECT_EQ(glyphsOnFirstLine("タマゴを受け取ろう", 200), 4);
+}
+
 TEST_F(TextSetting, LeavesNoWordAloneOnTheLastLine) {
     const TextLayout layout = Set("eel eel eel eel", 180, 100);
     const auto glyphs = layout.Glyphs();
