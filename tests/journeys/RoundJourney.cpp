@@ -57,7 +57,7 @@ TEST_F(RoundJourney, RunsFromTheIntroToTheCountUpAndRestarts) {
 
     Starve();
     const std::string score = std::to_string(Amount("CurrentScore"));
-    StepSeconds(1);
+    StepSeconds(1.3f);
     EXPECT_EQ(TextAt(State(), "Results/Score/Number"), score);
     EXPECT_THAT(TextAt(State(), "EggProgress/Bar"), testing::StartsWith("0/"));
     StepSeconds(1.5f);

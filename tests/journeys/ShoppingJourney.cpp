@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "support/Journey.h"
+#include "support/RunBot.h"
 
 namespace {
 
@@ -68,6 +69,19 @@ protected:
         Step(30);
         return before - State()["player"]["health"].get<double>();
     }
+
+    /// How far the fish swims in a third of a second at full speed. It must still be in the harmless water it starts
+    /// in.
+    double SpeedInThisRun() {
+        Touch("down", {270, 700});
+        Step();
+        Touch("move", {320, 700});
+        Step(20);
+        const double before = State()["player"]["world"][0];
+        Step(20);
+        Touch("up", {320, 700});
+        return State()["player"]["world"][0].get<double>() - before;
+    }
 };
 
 TEST_F(ShoppingJourney, EverythingBoughtIsStoredWithItsPriceAndOutlivesAKill) {
@@ -122,9 +136,10 @@ TEST_F(ShoppingJourney, FoodIsSoldUpToTheCapAtItsShareOfThePrice) {
     Quit();
 }
 
-TEST_F(ShoppingJourney, AFishFedToItsLastLevelEarnsMoreAndStarvesSlower) {
+TEST_F(ShoppingJourney, AFishFedToItsLastLevelEarnsMoreAndHasAllThreeBoosts) {
     Launch();
     const double fryHunger = HungerInARun();
+    const double frySpeed = SpeedInThisRun();
     Quit();
 
     Launch();
@@ -151,6 +166,15 @@ TEST_F(ShoppingJourney, AFishFedToItsLastLevelEarnsMoreAndStarvesSlower) {
     EXPECT_EQ(Text("Rate/Text"), "7");
     Tap("Bar/Home");
     EXPECT_NEAR(HungerInARun() / fryHunger, 0.95, 0.01);
+    EXPECT_NEAR(SpeedInThisRun() / frySpeed, 1.05, 0.01);
+
+    RunBot(*this).Play([](const Json& state) { return state["currencies"]["CurrentScore"] >= 40; }, 20);
+    StepUntil(
+        "the end of the run", [](const Json& state) { return state["gameState"] == "EOR"; }, 60);
+    AwaitScreen("EOR");
+    const int score = Amount("CurrentScore");
+    ASSERT_GE(score, 20);
+    EXPECT_EQ(Amount("EggEXP"), score + score / 20);
     Quit();
 }
 

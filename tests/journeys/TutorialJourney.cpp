@@ -123,6 +123,19 @@ TEST_F(TutorialJourney, SurvivesTheClockGoingBackAtEveryScreen) {
     ExpectEachGiftOnceAndAPlayableGame(0);
 }
 
+TEST_F(TutorialJourney, TheTouchThatEndsTheSteeringHintSteers) {
+    Launch();
+    Tap("MainMenu.StartGame", 2);
+    ASSERT_EQ(State()["tutorial"]["key"], "FTUE_Run_Steer");
+    Touch("down", {270, 700});
+    Step(2);
+    Touch("move", {320, 700});
+    StepSeconds(0.5f);
+    EXPECT_EQ(State()["tutorial"], nullptr);
+    EXPECT_GT(State()["player"]["world"][0], 1);
+    Quit();
+}
+
 TEST_F(TutorialJourney, TheFirstRunCannotBeLeftFromThePauseScreen) {
     Launch();
     Tap("MainMenu.StartGame");

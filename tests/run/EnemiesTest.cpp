@@ -1,9 +1,11 @@
+#include "engine/ui/AnchoredRect.h"
 #include "run/enemies/ChargingEnemy.h"
 #include "run/enemies/ShootingEnemy.h"
 #include "run/spawners/ShootingFishSpawner.h"
 #include "state/Inventory.h"
 #include "support/RunTest.h"
 #include "ui/hud/WarningIconManager.h"
+#include "ui/hud/WarningIconNotifier.h"
 
 namespace {
 
@@ -76,6 +78,22 @@ TEST_F(EnemiesTest, ADashingFishIsDodgedByLeavingItsLineAndReturnsItsIconOnce) {
     GameController::ResetGame.Raise();
     const SceneObject* icon = &WarningIconManager::instance->GetIcon();
     EXPECT_NE(&WarningIconManager::instance->GetIcon(), icon);
+}
+
+TEST_F(EnemiesTest, ADashingFishIsAnnouncedOnItsLineUntilItComes) {
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Active<WarningIconNotifier>().empty());
+
+    Put("enemies/Dart");
+    Fish().Owner().Move({0, 4, 0});
+    StepSeconds(1.5f);
+    ASSERT_EQ(Active<WarningIconNotifier>().size(), 1u);
+    const Vec2 place = Active<WarningIconNotifier>().front()->Owner().Require<AnchoredRect>().AnchorMin();
+    EXPECT_GT(place.x, 0.8f);
+    EXPECT_LT(place.y, 0.45f) << "below the fish, which has risen";
+
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Active<WarningIconNotifier>().empty());
 }
 
 TEST_F(EnemiesTest, DashingFishDoNotPileUpWhileTheRunStandsStillAndAreReused) {
