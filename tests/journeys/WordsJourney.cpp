@@ -17,7 +17,7 @@ constexpr Vec2 kPhone(540, 960);
 constexpr Vec2 kTallPhone(1080, 2340);
 constexpr Vec2 kTablet(768, 1024);
 
-/// Phrases that no tap leads to. LocalisationTest puts them in their popups.
+/// Phrases that no tap leads to: a banner that the results keep hidden, and popups that LocalisationTest checks.
 const std::set<std::string> kOutOfReach = {"Best",
                                            "Unkown error.",
                                            "An unknown error occured",
