@@ -8,6 +8,7 @@
 #include "platform/Desktop.h"
 #include "platform/audio/Mixer.h"
 #include "platform/locale/SystemLocale.h"
+#include "platform/window/Browser.h"
 #include "platform/window/Window.h"
 
 namespace {
@@ -21,6 +22,7 @@ void Play(const LaunchSettings& settings, std::uint64_t seed) {
     Desktop::InstallDevices();
     Window& window = Devices::Install<Renderer>(std::make_unique<Window>("Tilvane", kWindowWidth, kWindowHeight));
     if (auto mixer = Mixer::Open()) Devices::Install<MixerDevice>(std::move(mixer));
+    Devices::Install<UrlOpener>(std::make_unique<Browser>());
     StartGame();
     try {
         window.Run(engine);

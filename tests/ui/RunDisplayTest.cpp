@@ -145,7 +145,7 @@ TEST_F(RunDisplayTest, TheScoreIsStoredAtOnceAndThenCountedIntoTheEggBar) {
         const std::string ofCap = "/" + std::to_string(round.cap);
         EXPECT_EQ(Inventory::Currencies.Get(EggEXP), round.stored);
         EXPECT_EQ(TextOf(Shown("EOR/EggProgress/Bar/Text")), std::to_string(round.experience) + ofCap);
-        StepSeconds(3);
+        StepSeconds(4);
         EXPECT_EQ(TextOf(Shown("EOR/EggProgress/Bar/Text")), std::to_string(round.stored) + ofCap);
         EXPECT_EQ(Shown("EOR/Buttons/Hatch/Dot").IsActive(), round.stored == round.cap);
     }

@@ -30,6 +30,10 @@ constexpr int kMipmapLevels = 5;
 constexpr int kCellGrid = 1 << (kMipmapLevels - 1);
 constexpr int kCellMargin = kCellGrid / 2;
 
+void WriteText(const std::filesystem::path& file, const std::string& text) {
+    if (!(std::ofstream(file) << text << std::flush)) throw std::runtime_error("cannot write " + file.string());
+}
+
 struct RenderedFigure {
     Figure figure;
     const Bitmap* bitmap;
@@ -185,7 +189,7 @@ void BuildGroup(const std::string& group, const std::vector<Drawing>& drawings, 
             index += WritePage(std::move(page), folders.output / fmt::format("{}.{}.rgba", group, number++));
         }
     }
-    std::ofstream(folders.output / (group + ".txt")) << index;
+    WriteText(folders.output / (group + ".txt"), index);
 }
 
 }  // namespace
@@ -207,5 +211,5 @@ void BuildAtlas(const AtlasFolders& folders) {
         const std::string name = file.filename();
         if (!groups.contains(name.substr(0, name.find('.')))) fs::remove(file);
     }
-    std::ofstream(folders.output / "index.txt") << index.str();
+    WriteText(folders.output / "index.txt", index.str());
 }

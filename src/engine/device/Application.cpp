@@ -1,6 +1,7 @@
 #include "engine/device/Application.h"
 
 #include "engine/base/Log.h"
+#include "engine/device/UrlOpener.h"
 
 namespace Application {
 namespace {
@@ -24,6 +25,7 @@ bool IsOnline() {
 
 void OpenUrl(std::string_view url) {
     Log::Info("Opening {}", url);
+    if (auto* opener = Devices::Find<UrlOpener>()) opener->Open(std::string(url));
 }
 
 void Quit() {

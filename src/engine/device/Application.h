@@ -20,7 +20,7 @@ const LaunchSettings& Settings();
 bool IsDebugBuild();
 bool IsOnline();
 
-/// Stands in for showing a web page or a store page: it only logs the address.
+/// Logs the address and hands it to the `UrlOpener`, if there is one.
 void OpenUrl(std::string_view url);
 
 /// Asks for a clean exit after this frame.
