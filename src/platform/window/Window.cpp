@@ -37,8 +37,11 @@ void Window::Run(Engine& engine) {
     while (!Application::WantsToQuit()) {
         const float elapsed = pacer.WaitForFrame(Display::TargetFrameRate());
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+        const Vec2 sizeBefore = Display::Size();
         ReportSize();
-        engine.RunFrame(elapsed);
+
+        // In the background the game stands still, as on a phone, so that nobody starves behind another window.
+        if (focused || Display::Size() != sizeBefore) engine.RunFrame(elapsed);
         if (SDL_GetWindowFlags(context.Window()) & SDL_WINDOW_MINIMIZED) continue;
         renderer.DrawToWindow(Graphics::LastFrame(), margin);
         SDL_GL_SwapWindow(context.Window());
@@ -50,15 +53,14 @@ void Window::SavePicture(const DrawList& list, const std::string& file, int size
 }
 
 void Window::Handle(const SDL_Event& event, Engine& engine) {
+    // Not every desktop hands the focus to a window that is pressed.
+    if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_FINGERDOWN) SetFocus(engine, true);
+
     switch (event.type) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.SetFocus(true);
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                mouseIsDown = false;
-                finger.reset();
-                engine.SetFocus(false);
-            }
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(engine, true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetFocus(engine, false);
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
@@ -82,6 +84,15 @@ void Window::Handle(const SDL_Event& event, Engine& engine) {
         case SDL_FINGERUP: HandleFinger(event); break;
         default: break;
     }
+}
+
+void Window::SetFocus(Engine& engine, bool value) {
+    focused = value;
+    if (!focused) {
+        mouseIsDown = false;
+        finger.reset();
+    }
+    engine.SetFocus(focused);
 }
 
 void Window::HandleFinger(const SDL_Event& event) {

@@ -24,6 +24,7 @@ public:
 
 private:
     void Handle(const SDL_Event& event, Engine& engine);
+    void SetFocus(Engine& engine, bool value);
     void HandleFinger(const SDL_Event& event);
     void ReportMouse(Touch::Phase phase, int x, int y) const;
     /// `across` and `down` run from 0 to 1 over the window.
@@ -36,5 +37,6 @@ private:
     int margin = 0;
     /// The first finger to go down stands for touch 0 until it lifts.
     std::optional<std::int64_t> finger;
+    bool focused = true;
     bool mouseIsDown = false;
 };
