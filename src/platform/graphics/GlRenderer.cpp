@@ -81,6 +81,7 @@ GlRenderer::Surface GlRenderer::OffScreenSurface(const DrawList& list, int sizeM
 
 void GlRenderer::Draw(const DrawList& list, Surface surface) {
     batcher.Build(list);
+    textures.MakeRoomFor(batcher.Batches());
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(batcher.Indices().size_bytes()), batcher.Indices().data(),
                  GL_STREAM_DRAW);
@@ -92,7 +93,6 @@ void GlRenderer::Draw(const DrawList& list, Surface surface) {
     DrawBatches(batcher.Batches().first(blurred), list.ScreenSize(), surface);
     if (blurred > 0) Blur(surface);
     DrawBatches(batcher.Batches().subspan(blurred), list.ScreenSize(), surface);
-    textures.DropUnused();
 }
 
 void GlRenderer::DrawBatches(std::span<const DrawList::Command> batches, Vec2 screenSize, Surface surface) {

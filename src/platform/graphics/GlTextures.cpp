@@ -12,8 +12,8 @@
 namespace {
 
 constexpr int kBytesPerTexel = 4;
-/// Half a minute. A page takes a few milliseconds to come back.
-constexpr int kMostIdleFrames = 1800;
+/// Enough for a run and a young tank together. A page takes a few milliseconds to come back.
+constexpr std::size_t kBudgetBytes = 110 << 20;
 
 void Allocate(const Texture& texture) {
     glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), GL_RGBA8, texture.Width(), texture.Height());
@@ -56,10 +56,30 @@ GlTextures::~GlTextures() {
     for (const auto& [id, copy] : copies) glDeleteTextures(1, &copy.name);
 }
 
+void GlTextures::MakeRoomFor(std::span<const DrawList::Command> batches) {
+    ++frame;
+    for (const DrawList::Command& batch : batches) {
+        if (!batch.texture) continue;
+        Copy& copy = copies[batch.texture->Id()];
+        copy.bytes = std::size_t(batch.texture->Width()) * batch.texture->Height() * kBytesPerTexel * 4 / 3;
+        copy.lastFrame = frame;
+    }
+
+    std::size_t total = 0;
+    for (const auto& [id, copy] : copies) total += copy.bytes;
+    while (total > kBudgetBytes) {
+        const auto oldest =
+            std::ranges::min_element(copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
+        if (oldest->second.lastFrame == frame) return;
+        total -= oldest->second.bytes;
+        glDeleteTextures(1, &oldest->second.name);
+        copies.erase(oldest);
+    }
+}
+
 void GlTextures::Bind(const Texture& texture) {
-    const auto [entry, isNew] = copies.try_emplace(texture.Id());
-    Copy& copy = entry->second;
-    copy.idleFrames = 0;
+    Copy& copy = copies[texture.Id()];
+    const bool isNew = copy.name == 0;
     if (isNew) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
     if (isNew) Allocate(texture);
@@ -70,11 +90,4 @@ void GlTextures::Bind(const Texture& texture) {
     } else if (isNew) {
         UploadFile(texture);
     }
-}
-
-void GlTextures::DropUnused() {
-    for (auto& [id, copy] : copies) {
-        if (++copy.idleFrames > kMostIdleFrames) glDeleteTextures(1, &copy.name);
-    }
-    std::erase_if(copies, [](const auto& entry) { return entry.second.idleFrames > kMostIdleFrames; });
 }

@@ -1,11 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <unordered_map>
 
-class Texture;
+#include "engine/graphics/DrawList.h"
 
-/// The graphics device's copies of textures, each made when it is drawn and dropped after a long time out of use.
+/// The graphics device's copies of textures, each made when it is first drawn and dropped when its room is wanted.
 class GlTextures {
 public:
     GlTextures() = default;
@@ -13,16 +14,20 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
     ~GlTextures();
 
+    /// Call it before each frame. Over the budget, it drops the copies that have been out of use the longest, but
+    /// never one that these batches draw.
+    void MakeRoomFor(std::span<const DrawList::Command> batches);
+
     /// Brings the copy up to date and binds it.
     void Bind(const Texture& texture);
-    /// Call it after each frame.
-    void DropUnused();
 
 private:
     struct Copy {
         unsigned name = 0;
-        int idleFrames = 0;
+        std::size_t bytes = 0;
+        std::int64_t lastFrame = 0;
     };
 
     std::unordered_map<std::uint32_t, Copy> copies;
+    std::int64_t frame = 0;
 };
