@@ -64,3 +64,10 @@ inline bool NearlyEqual(float a, float b) {
     const float tolerance = 0.000001f * std::fmax(std::abs(a), std::abs(b));
     return std::abs(a - b) < std::fmax(tolerance, 8 * std::numeric_limits<float>::denorm_min());
 }
+
+/// `a + b`, held at the ends of `int` instead of wrapping; a damaged save may hold any number.
+constexpr int SaturatingAdd(int a, int b) {
+    int sum = 0;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/audio/Sound.h"
+#include "engine/math/Math.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
@@ -43,7 +44,7 @@ int NextTarget(int target) {
     const GlobalSettings& settings = *SettingsContainer::Get();
     const auto cost = [&](int step) { return static_cast<int>(settings.eggExpCostCurve(static_cast<float>(step))); };
     const int steps = static_cast<int>(settings.eggExpCostCurve.Keys().size());
-    if (cost(steps + 1) <= target) return target + settings.eggExpCostIncrement;
+    if (cost(steps + 1) <= target) return SaturatingAdd(target, settings.eggExpCostIncrement);
     if (!FTUEManager::instance->HasScreenAlreadyBeenShown(FTUEScreens::kTapHatchButton)) return cost(0);
 
     for (int step = steps - 1; step >= 0; --step) {

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Camera.h"
+#include "engine/math/Math.h"
 #include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/preferences/Preferences.h"
@@ -292,7 +293,7 @@ void FishTank::PlaceEgg(int eggID) {
         TimeValidator::Instance().GetRealTime() + (eggsSoFar == 0 ? TimeSpan() : Egg::HatchTime(egg.eggRarity));
 
     GetCurrentTankStage().SpawnEgg(egg);
-    Preferences::SetInt(StaticStrings::eggsUnlockedString, eggsSoFar + 1);
+    Preferences::SetInt(StaticStrings::eggsUnlockedString, SaturatingAdd(eggsSoFar, 1));
     SaveTank();
 }
 

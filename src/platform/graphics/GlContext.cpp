@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +14,20 @@ namespace {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+// The driver keeps a few allocations to the end of the process, and is unloaded before the leak checker could name
+// them. Pinning every library that creating the context brought in keeps their names, which the checker's suppressions
+// then match.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
 }
 
 }  // namespace
@@ -60,4 +79,5 @@ GlContext::GlContext(std::unique_ptr<Video> running, const char* title, int widt
              SDL_DestroyWindow),
       context(window ? SDL_GL_CreateContext(window.get()) : nullptr, SDL_GL_DeleteContext) {
     if (!context) Fail("OpenGL ES 3 is not available");
+    KeepLibrariesLoaded();
 }

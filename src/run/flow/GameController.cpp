@@ -8,6 +8,7 @@
 #include "engine/graphics/Material.h"
 #include "engine/graphics/RenderSettings.h"
 #include "engine/input/Input.h"
+#include "engine/math/Math.h"
 #include "engine/overlay/Overlay.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
@@ -118,7 +119,8 @@ void GameController::Reset() {
         Inventory::Currencies.Set(count, 0, false);
     }
     SetCurrentState(GameStates::Game);
-    Preferences::SetInt(StaticStrings::roundsPlayed, Preferences::GetInt(StaticStrings::roundsPlayed) + 1);
+    Preferences::SetInt(StaticStrings::roundsPlayed,
+                        SaturatingAdd(Preferences::GetInt(StaticStrings::roundsPlayed), 1));
 
     // A run that is left from the pause screen keeps its coins, even if the game is killed next.
     Inventory::Save();
