@@ -22,9 +22,10 @@ public:
     SceneObject& RetrieveOrCreate(const SceneObject& original, Vec3 worldPos, SceneObject* parent) {
         return RetrieveAt(Order::Newest, original, worldPos, parent);
     }
+    /// A copy made because every entry was destroyed keeps the template's turn.
     SceneObject& RetrieveOrCreate(const SceneObject& original, Vec3 worldPos, bool& createdNewPlatform,
                                   SceneObject* parent) {
-        return RetrieveAt(Order::Newest, original, worldPos, parent, &createdNewPlatform);
+        return RetrieveAt(Order::Newest, original, worldPos, parent, &createdNewPlatform, false);
     }
 
     SceneObject& RetrieveOrCreateRandom(const SceneObject& original, SceneObject* parent = nullptr) {

@@ -30,11 +30,14 @@ SceneObject& RecyclePool::Retrieve(Order from, const SceneObject& original) {
 }
 
 SceneObject& RecyclePool::RetrieveAt(Order from, const SceneObject& original, Vec3 worldPos, SceneObject* parent,
-                                     bool* created) {
+                                     bool* created, bool uprightIfAllDead) {
     const bool wasEmpty = Pool.empty();
     SceneObject* stored = TakeLive(from);
     if (created) *created = !stored;
-    SceneObject& object = stored ? *stored : Scene::Copy(original, {.position = worldPos, .angles = Vec3()});
+    const bool upright = wasEmpty || uprightIfAllDead;
+    SceneObject& object =
+        stored ? *stored
+               : Scene::Copy(original, upright ? Placement{.position = worldPos, .angles = Vec3()} : Placement{});
     if (parent) object.SetParent(parent, Keep::World);
     object.SetPosition(worldPos);
     if (!wasEmpty) object.SetActive(true);

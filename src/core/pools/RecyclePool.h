@@ -34,9 +34,10 @@ protected:
     /// Takes entries out until one is live; null when none was.
     SceneObject* TakeLive(Order from);
     SceneObject& Retrieve(Order from, const SceneObject& original);
-    /// The object ends at `worldPos`, under `parent` if one is given. A new copy is upright.
+    /// The object ends at `worldPos`, under `parent` if one is given. A new copy is upright, except that one made
+    /// because every entry was destroyed keeps the template's turn when `uprightIfAllDead` is off.
     SceneObject& RetrieveAt(Order from, const SceneObject& original, Vec3 worldPos, SceneObject* parent,
-                            bool* created = nullptr);
+                            bool* created = nullptr, bool uprightIfAllDead = true);
 
     std::vector<Ref<SceneObject>> Pool;
 

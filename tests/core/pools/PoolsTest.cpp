@@ -47,6 +47,25 @@ TEST_F(PoolsTest, OnlyACopyForAnEmptyPoolStaysAsInactiveAsItsTemplate) {
     EXPECT_EQ(Logged("null"), 1);
 }
 
+TEST_F(PoolsTest, ACopyForDestroyedEntriesKeepsTheTemplatesTurnUnlessDrawnAtRandom) {
+    SceneObject& original = Scene::Create("Original");
+    original.SetLocalAngles(Vec3(0, 0, 30));
+    const Vec3 place(1, 2, 0);
+    RecycleList list;
+    bool created = false;
+    EXPECT_EQ(list.RetrieveOrCreate(original, place, created, nullptr).LocalAngles(), Vec3());
+    EXPECT_TRUE(created);
+    for (const bool random : {false, true}) {
+        SceneObject& gone = Scene::Create("Gone");
+        list.Recycle(gone);
+        gone.DestroyNow();
+        SceneObject& copy = random ? list.RetrieveOrCreateRandom(original, place, created, nullptr)
+                                   : list.RetrieveOrCreate(original, place, created, nullptr);
+        EXPECT_TRUE(created && copy.IsActive() && copy.Position() == place);
+        EXPECT_EQ(copy.LocalAngles(), random ? Vec3() : original.LocalAngles()) << random;
+    }
+}
+
 TEST_F(PoolsTest, AnObjectThatReturnsItselfIsStoredOnce) {
     SceneObject& original = Scene::Create("Original");
     original.Add<PooledObject>();
