@@ -1,5 +1,8 @@
 #include "core/Quenvale/Utility/TimeUtils.h"
+#include "core/utility/TeskUtils.h"
 #include "core/utility/Utils.h"
+#include "engine/base/Error.h"
+#include "state/Inventory.h"
 #include "support/EngineTest.h"
 
 struct Reporter {
@@ -20,6 +23,17 @@ TEST_F(UtilsTest, WrapsAnyAngleToWithinHalfATurn) {
         EXPECT_FLOAT_EQ(Utils::WrapAngleTowards(angle, 0), wrapped);
     }
     EXPECT_LE(std::abs(Utils::WrapAngleTowards(1e30f, 0)), 180);
+}
+
+TEST_F(UtilsTest, RangesTakeTheirBoundsInEitherOrderAndNamesAnyCase) {
+    const std::tuple<int, int, int, bool> cases[] = {{5, 0, 10, true},  {5, 10, 0, true},   {0, 0, 10, true},
+                                                     {10, 0, 10, true}, {11, 0, 10, false}, {-1, 10, 0, false}};
+    for (const auto& [val, min, max, inside] : cases) {
+        EXPECT_EQ(TeskUtils::InRange(val, min, max), inside) << val << " in " << min << ".." << max;
+    }
+    EXPECT_EQ(TeskUtils::ParseEnum<CurrencyTypes>("coins"), CurrencyTypes::Coins);
+    EXPECT_THROW(TeskUtils::ParseEnum<CurrencyTypes>("Coins_Max_Max"), ArgumentError);
+    EXPECT_EQ(Utils::PrettifyEnum("Coins_Max", true), "COINS MAX");
 }
 
 TEST_F(UtilsTest, ReadsOnlyTheExactDateForm) {
