@@ -121,6 +121,7 @@ TEST_F(RunTest, AZonePushesWhereItStandsAndOnlyWhileTheRunMoves) {
 
     zone.SetPosition({});
     const float push = zone.Require<ForceModifier>().ForceAt({}).x;
+    ASSERT_GT(push, 1) << "a moved zone pushes where it now stands";
     GameController::SetCurrentState(GameStates::Pause);
     StepSeconds(5);
     GameController::SetCurrentState(GameStates::Game);
@@ -128,6 +129,19 @@ TEST_F(RunTest, AZonePushesWhereItStandsAndOnlyWhileTheRunMoves) {
     Fish().ModifyWantedVelocity({0, 0.01f});
     StepSeconds(0.5f);
     EXPECT_NEAR(Fish().Position().x, push * 0.5f, 0.4);
+}
+
+TEST_F(RunTest, ARestartForgetsPushesThatNoStepUsed) {
+    EmptyTheSea();
+    // The zone pushes after the fish has stepped, so one push is left over when the run is left.
+    SceneObject& zone = Put("zones/reef/Current");
+    Step();
+    zone.DestroyNow();
+    GameController::SetCurrentState(GameStates::Pause);
+    GameController::ResetGame.Raise();
+    const Vec2 start = Fish().Position();
+    Step(10);
+    EXPECT_EQ(Fish().Position(), start);
 }
 
 TEST_F(RunTest, TaperingForcesFadeAndAZeroDirectionPushesNothing) {

@@ -41,12 +41,14 @@ void JoyStick::UpdateJoystick(Vec2 /*startPos*/, Vec2 currentPos) {
     if (distance > maxRangeFromCentre) offset *= maxRangeFromCentre / distance;
 
     PlaceKnob(offset);
-    OnAxisChange.Raise(offset / maxRangeFromCentre);
+    realAxis = offset / maxRangeFromCentre;
+    OnAxisChange.Raise(realAxis);
 }
 
 void JoyStick::DisableThumbstick() {
     Owner().SetActive(false);
-    OnAxisChange.Raise({});
+    realAxis = {};
+    OnAxisChange.Raise(realAxis);
 }
 
 void JoyStick::ForceFoystickValue(Vec2 dir) {

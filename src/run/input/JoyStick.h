@@ -35,5 +35,6 @@ private:
 
     Vec2 movementRect;  ///< Half the size of the knob's parent.
     Vec2 touchStart;    ///< The origin, in pixels.
+    Vec2 realAxis;      ///< The last axis reported.
     bool beganInTopBand = false;
 };

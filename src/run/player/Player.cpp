@@ -55,6 +55,7 @@ void Player::OnWake() {
     instance = this;
     col = Owner().Require<BoxCollider>();
     fishEaten = Preferences::GetInt(kTotalFishEatenKey);
+    totalBoostTime = boost.EndTime();
     Input::SetMultiTouch(false);
     Entity::OnWake();
 }

@@ -61,7 +61,7 @@ public:
     Ref<ParticleEmitter> EvolvePFX() const { return evolvePFX; }
 
     /// Steers; the speed is the top speed at this moment times the axis.
-    void ModifyWantedVelocity(Vec2 joyStickAxis);
+    void ModifyWantedVelocity(Vec2 axis);
     /// Adds to the velocity that the next step aims for. It counts only while the fish is swimming.
     void AddExternalForces(Vec2 force);
 
@@ -162,11 +162,14 @@ private:
     Ref<BoxCollider> col;
     Vec2 velocity;
     Vec2 wantedVelocity;
+    Vec2 joyStickAxis;  ///< As the stick last reported it.
     Vec2 externalForces;
     float currentMoveSpeed = 0;
     float moveSpeedMod = 1;
+    float currentBoostSpeed = 1;  ///< Nothing sets it above 1.
     float speedMultiplier = 1;
     float currentBoostTime = 0;
+    float totalBoostTime = 0;  ///< The last key of `boost`.
     SoundHandle movementLoop;
 
     float currentHealth = 0;

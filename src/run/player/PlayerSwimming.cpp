@@ -32,8 +32,9 @@ T* OnBodyOf(const Collider& collider) {
 
 }  // namespace
 
-void Player::ModifyWantedVelocity(Vec2 joyStickAxis) {
-    wantedVelocity = joyStickAxis * currentMoveSpeed * moveSpeedMod;
+void Player::ModifyWantedVelocity(Vec2 axis) {
+    joyStickAxis = axis;
+    wantedVelocity = axis * currentMoveSpeed * moveSpeedMod * currentBoostSpeed;
 }
 
 void Player::AddExternalForces(Vec2 force) {
@@ -59,7 +60,9 @@ void Player::Swim(float dt) {
 }
 
 void Player::Steer(float dt) {
-    currentMoveSpeed = MoveToward(currentMoveSpeed, moveSpeed(level), MoveSpeedTransitionRate * dt);
+    currentBoostSpeed = 1;
+    currentMoveSpeed = MoveToward(currentMoveSpeed, moveSpeed(level) * currentBoostSpeed,
+                                  currentBoostSpeed * MoveSpeedTransitionRate * dt);
     const Vec2 aim = std::exchange(externalForces, {}) + wantedVelocity;
 
     const float alignment = Dot(velocity.Normalised(), wantedVelocity.Normalised());
@@ -143,6 +146,6 @@ void Player::CrossSurface(Vec2 point) {
 }
 
 void Player::UpdateBoost() {
-    currentBoostTime = std::min(currentBoostTime + Clock::FrameTime(), boost.EndTime());
-    if (currentBoostTime >= boost.EndTime() && !boostPFX->IsPlaying()) boostPFX->Play();
+    currentBoostTime = std::min(currentBoostTime + Clock::FrameTime(), totalBoostTime);
+    if (currentBoostTime >= totalBoostTime && !boostPFX->IsPlaying()) boostPFX->Play();
 }
