@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <functional>
 #include <set>
 
 #include "core/pools/ObjectPool.h"
 #include "run/chunks/Kit.h"
 #include "run/enemies/EnemyPool.h"
+#include "run/enemies/SeaMine.h"
 #include "run/levelobjects/Coin.h"
 #include "run/levelobjects/Obstacle.h"
 #include "run/spawners/ChancePooledObjectSpawner.h"
@@ -91,13 +95,27 @@ TEST_F(RunTest, WhatFadedIsBackInPlayWhenItIsSwitchedOnAgain) {
     }
 }
 
-TEST_F(RunTest, ASpawnPointLetsGoOfACoinThatWasCollected) {
-    const Ref<Coin> coin = Active<Coin>().front();
-    auto& spawner = *coin->Owner().FindAbove<ChancePooledObjectSpawner>();
-    coin->Collect();
-    ASSERT_EQ(&ObjectPool::GetObj(Resources::Template("templates/pickups/Coin")), &coin->Owner());
-    spawner.SetEnabled(false);
-    EXPECT_TRUE(coin->Owner().IsActive());
+// A coin that was collected or a mine that went off can be handed out again at once. The spawn point that placed it
+// must not take it back from its new one.
+TEST_F(RunTest, ASpawnPointLetsGoOfWhatWasUsedUp) {
+    const std::pair<std::string_view, std::function<void(SceneObject&)>> cases[] = {
+        {"pickups/Coin", [](SceneObject& coin) { coin.Require<Coin>().Collect(); }},
+        {"enemies/SeaMine", [](SceneObject& mine) { mine.Require<SeaMine>().OnKilled(false); }},
+    };
+    for (const auto& [path, useUp] : cases) {
+        SCOPED_TRACE(path);
+        const std::string name = fmt::format("SpotFor{}", path.substr(path.find('/') + 1));
+        LoadObjects(fmt::format(
+            R"({{ "{}": {{ "ChancePooledObjectSpawner": {{ "template": "templates/{}", "spawnChance": 100 }} }} }})",
+            name, path));
+        auto& spot = At(name).Require<ChancePooledObjectSpawner>();
+        spot.Init();
+        SceneObject& placed = spot.Owner().Child(0);
+        useUp(placed);
+        ASSERT_EQ(&ObjectPool::GetObj(Resources::Template(fmt::format("templates/{}", path))), &placed);
+        spot.SetEnabled(false);
+        EXPECT_TRUE(placed.IsActive());
+    }
 }
 
 }  // namespace
