@@ -76,7 +76,9 @@ TEST_F(RewardedAds, RetriesBackOffAndOnlyLoad) {
     for (; waits.size() < 8 && frames < 5000; ++frames) Step();
     EXPECT_EQ(waits, (std::vector{0, 2, 4, 8, 16, 32, 64, 64}));
 
+    // An ad that some other load brings in waits for a request, however many retries come by.
     Ads().SetBehaviour(Behaviour::Fill);
+    AdManager::Instance()->LoadAd(AdType::RewardedVideo, "");
     StepSeconds(130);
     EXPECT_EQ(Heard(), "failure ");
     EXPECT_FALSE(Ads().CloseButton());
