@@ -23,3 +23,18 @@ TEST_F(CharacterSelectTest, AnAdCountsForTheCharacterItWasAskedForWhereverTheCar
     EXPECT_EQ(Preferences::GetString("unlockedCharacters"), "Pip;Dragon;");
     EXPECT_EQ(Preferences::GetString("selectedCharacter"), "Dragon");
 }
+
+// The tank's discount can bring the need below what the fish has already eaten; a feed then has nothing to spend.
+TEST_F(CharacterSelectTest, AFishFedBeyondADiscountedNeedIsNotPaidBackByFeeding) {
+    Preferences::SetString("fishTankSave", "4;");
+    const std::string record = R"({"level":1,"fishFoodUsed":190,"lastCollectTime":")" + TimeText(0) + R"("})";
+    Preferences::SetString("Pip_ZenStats", record);
+    Launch();
+    Inventory::Currencies.Set(CurrencyTypes::FishFood, 50, false);
+    CharacterSelect& page = *CharacterSelect::instance;
+    page.UpdateCurrentCharacter(0);
+
+    page.Feed();
+    EXPECT_EQ(Inventory::Currencies.Get(CurrencyTypes::FishFood), 50);
+    EXPECT_EQ(Preferences::GetString("Pip_ZenStats"), record);
+}
