@@ -96,6 +96,28 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(EnumName(std::get<0>(info.param))).append("_").append(EnumName(std::get<1>(info.param)));
     });
 
+// The offer comes back once the popup window has closed, and a Play tapped in the meantime must not slip a run under
+// it, where its ad would cover the sea.
+TEST_F(Services, AnOfferThatFailsComesBackBeforeARunCanStart) {
+    Launch();
+    Send("ads nofill");
+    MoveClock(20 * 60);
+    Tap("FishTank.CollectCoins");
+    Tap("TreasureChestNotifier.CollectDouble", 0);
+    const Json closing = State();
+    ASSERT_TRUE(closing["popup"].is_null() && IsOn("Popups"));
+    TapAt(Centre(FindButton(closing, "MainMenu.StartGame").at("rect")));
+
+    StepSeconds(1);
+    const Json state = State();
+    EXPECT_EQ(state["gameState"], "Menu");
+    EXPECT_EQ(state["popup"], "DoubleChestCoins");
+    EXPECT_TRUE(IsOn("MainMenu"));
+    Tap("TreasureChestNotifier.Collect");
+    Tap("MainMenu.StartGame");
+    AwaitScreen("Game");
+}
+
 TEST_F(Services, StartInOrderAndAShortPlayLeavesItsEvents) {
     Launch();
     Tap("FishTank.CollectAdCrab");

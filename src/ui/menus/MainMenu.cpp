@@ -49,6 +49,9 @@ void MainMenu::StartGame() {
     if (tank.IsAdCrabBlockingInput() || tank.adCrabCollider->Contains(touch)) return;
     if (Input::KeyIsHeld(Key::Escape) || Input::KeyWentUp(Key::Escape)) return;
 
+    // A closing popup window may still have another to show, which would then hold the run under a menu's popup.
+    if (PopupWindowUI::instance->IsShowing()) return;
+
     MenuFlow::StartRun([] { PanelManager::Instance->DisableScreen(PanelID::MainNav); });
     FTUEManager::instance->CompleteFTUEScreenIfNecessary();
 }
