@@ -117,14 +117,14 @@ Routine AdController::VerifyFirebase() {
 }
 
 Task<> AdController::InitFirebaseRemoteConfig() {
-    const Task<> defaults = Devices::Get<RemoteConfiguration>().SetDefaults({{kCrashReportingSwitch, false}});
+    Task<> defaults = Devices::Get<RemoteConfiguration>().SetDefaults({{kCrashReportingSwitch, false}});
     defaults.Then([](const Task<>&) { Log::Info("RemoteConfig configured and ready!"); });
     return defaults;
 }
 
 Task<> AdController::FetchDataAsync() {
     Log::Info("Fetching data...");
-    const Task<> fetch = Devices::Get<RemoteConfiguration>().Fetch(0);
+    Task<> fetch = Devices::Get<RemoteConfiguration>().Fetch(0);
     fetch.Then(FetchComplete);
     return fetch;
 }

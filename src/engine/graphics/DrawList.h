@@ -21,7 +21,8 @@ struct VertexColor {
     static VertexColor From(Color color, bool additive = false) {
         const float alpha = std::clamp(color.a, 0.0f, 1.0f) * 255;
         const auto channel = [alpha](float value) {
-            return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * alpha + 0.5f);
+            // Never negative, so adding a half rounds to the nearest.
+            return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * alpha + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
         };
         return {channel(color.r), channel(color.g), channel(color.b), additive ? std::uint8_t(0) : channel(1)};
     }

@@ -23,7 +23,7 @@ public:
     constexpr int Minutes() const { return static_cast<int>(milliseconds / 60'000 % 60); }
     constexpr int Seconds() const { return static_cast<int>(milliseconds / 1000 % 60); }
 
-    constexpr auto operator<=>(const TimeSpan&) const = default;
+    constexpr auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): a checker bug
     constexpr TimeSpan operator-() const { return TimeSpan(-milliseconds); }
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(milliseconds + other.milliseconds); }
     constexpr TimeSpan operator-(TimeSpan other) const { return *this + -other; }
@@ -63,7 +63,7 @@ public:
     }
     constexpr std::int64_t UnixMilliseconds() const { return milliseconds - kUnixEpoch; }
 
-    constexpr auto operator<=>(const DateTime&) const = default;
+    constexpr auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): a checker bug
     constexpr TimeSpan operator-(DateTime other) const {
         return TimeSpan::FromMilliseconds(milliseconds - other.milliseconds);
     }

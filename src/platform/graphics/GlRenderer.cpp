@@ -10,7 +10,7 @@
 namespace {
 
 const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): how GL takes an offset
 }
 
 void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {

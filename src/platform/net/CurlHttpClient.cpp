@@ -41,7 +41,7 @@ public:
         }
         if (request.method == HttpMethod::Put) curl.EasySetopt(easy, CURLOPT_CUSTOMREQUEST, "PUT");
         for (const auto& [name, value] : request.headers) {
-            headers = curl.SlistAppend(headers, (name + ": " + value).c_str());
+            headers = curl.SlistAppend(headers, (name + ": ").append(value).c_str());
         }
         curl.EasySetopt(easy, CURLOPT_HTTPHEADER, headers);
         started = easy && curl.MultiAddHandle(curl.multi, easy) == CURLM_OK;

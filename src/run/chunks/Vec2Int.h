@@ -6,7 +6,7 @@
 
 /// A cell of a grid.
 struct Vec2Int {
-    constexpr auto operator<=>(const Vec2Int&) const = default;
+    constexpr auto operator<=>(const Vec2Int&) const = default;  // NOLINT(modernize-use-nullptr): a checker bug
     constexpr Vec2Int operator+(Vec2Int other) const { return {x + other.x, y + other.y}; }
     constexpr Vec2Int operator-(Vec2Int other) const { return {x - other.x, y - other.y}; }
     constexpr Vec2 operator*(Vec2 size) const { return {x * size.x, y * size.y}; }

@@ -12,7 +12,8 @@ void GoldFish::Describe(TypeInfo<GoldFish>& type) {
 }
 
 void GoldFish::OnEnable() {
-    LevelBasedObject::OnEnable();
+    // In place of the enemy's own step: a coin fish is not counted among the enemies, nor turned at random.
+    LevelBasedObject::OnEnable();  // NOLINT(bugprone-parent-virtual-call)
     TakePlace();
     velocity = {};
 }

@@ -34,7 +34,8 @@ void ShootingEnemy::OnWake() {
 }
 
 void ShootingEnemy::OnEnable() {
-    LevelBasedObject::OnEnable();
+    // In place of the enemy's own step: a dashing fish is not counted among the enemies, and takes its own course.
+    LevelBasedObject::OnEnable();  // NOLINT(bugprone-parent-virtual-call)
     ShowBody(false);
     currentState = shootingstates::DisplayingWarning;
     currentDelay = dashDelay;

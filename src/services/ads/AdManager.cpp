@@ -76,7 +76,7 @@ std::shared_ptr<AdManager::SetupResult> AdManager::SetupAdServicesAsync(
     if (externalAdService) adServices.push_back({nullptr, externalAdService});
     keep(std::make_shared<MaxAdsService>());
 
-    const auto result = std::make_shared<SetupResult>();
+    auto result = std::make_shared<SetupResult>();
     StartRoutine(InitialiseAdService_CR(settings.value_or(AdManagerSettings()), result));
     return result;
 }

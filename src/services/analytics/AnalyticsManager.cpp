@@ -210,7 +210,8 @@ bool AnalyticsManager::PerformAnalyticsEventNameErrorChecking(const std::string&
             "proceed.");
         return false;
     }
-    const std::string original = name;
+    // A copy, since the caller may pass one text as both.
+    const std::string original = name;  // NOLINT(performance-unnecessary-copy-initialization)
     corrected = Strings::ToLower(original.substr(0, 1)) + original.substr(1);
     if (corrected == original) return true;
 

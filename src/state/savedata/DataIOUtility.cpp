@@ -101,7 +101,7 @@ std::shared_ptr<DataProfile> LoadProfile(const std::string& path, const Type& ty
 }
 
 std::shared_ptr<DataProfile> LoadProfile(Stream& input, const Type& type, const DataProcessingBlock* block) {
-    const std::shared_ptr<DataProfile> profile = CreateProfile(type);
+    std::shared_ptr<DataProfile> profile = CreateProfile(type);
     if (!profile) return nullptr;
     WithStreams(input, ProcessorsOf(block), &DataProcessorBase::LoadData, [&](Stream& top) {
         if (Serialiser().DeserialiseProfile(top, *profile)) return profile->ProcessPostDeserialisation();

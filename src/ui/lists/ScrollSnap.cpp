@@ -14,13 +14,13 @@ void ScrollSnap::Describe(TypeInfo<ScrollSnap>& type) {
     type.Field("stoppingSpeed", &ScrollSnap::stoppingSpeed);
 }
 
-void ScrollSnap::Init(float size, float a_intervals, int _numItems, std::function<void(int)> _OnValueChange) {
+void ScrollSnap::Init(float size, float spacing, int highestIndex, std::function<void(int)> onValueChange) {
     rect = Owner().Require<ScrollView>();
     content = rect->Content();
     totalSize = size;
-    intervals = a_intervals;
-    numItems = _numItems;
-    OnValueChange = std::move(_OnValueChange);
+    intervals = spacing;
+    numItems = highestIndex;
+    OnValueChange = std::move(onValueChange);
 }
 
 void ScrollSnap::SetScrollPos(int id) {

@@ -13,9 +13,9 @@ class ScrollSnap : public Component, public DragHandler {
 public:
     static void Describe(TypeInfo<ScrollSnap>& type);
 
-    /// Sets it up for a row `size` long with items `a_intervals` apart; `_numItems` is the highest index. The content's
+    /// Sets it up for a row `size` long with items `spacing` apart; `highestIndex` is the last item's. The content's
     /// anchored position is 0 when the row's middle is centred.
-    void Init(float size, float a_intervals, int _numItems, std::function<void(int)> _OnValueChange);
+    void Init(float size, float spacing, int highestIndex, std::function<void(int)> onValueChange);
 
     /// Jumps to an item and reports it.
     void SetScrollPos(int id);

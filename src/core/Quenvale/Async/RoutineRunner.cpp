@@ -31,7 +31,7 @@ RoutineHandle RoutineRunner::StartRegisteredRoutine(Key key, Routine routine, bo
         throw OperationCanceledError("A routine is already running for the key {}", key);
     }
     StopRegisteredRoutine(key);
-    const RoutineHandle handle = StartRoutine(RunRegistered_CR(key, std::move(routine)));
+    RoutineHandle handle = StartRoutine(RunRegistered_CR(key, std::move(routine)));
     if (!handle.IsDone()) registeredRoutines[key] = handle;
     return handle;
 }
