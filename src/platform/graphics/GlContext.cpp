@@ -72,6 +72,12 @@ GlContext GlContext::OnScreen(const char* title, int width, int height) {
     return {std::move(video), title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI};
 }
 
+void GlContext::Abandon() {
+    static_cast<void>(window.release());
+    static_cast<void>(context.release());
+    static_cast<void>(video.release());
+}
+
 GlContext::GlContext(std::unique_ptr<Video> running, const char* title, int width, int height, unsigned flags)
     : video(std::move(running)),
       window(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,

@@ -15,6 +15,10 @@ public:
 
     SDL_Window* Window() const { return window.get(); }
 
+    /// Lets go of a window that another program has destroyed, and of the video system, without taking them down:
+    /// that would wait forever for the desktop to confirm. The context stays current for what is still to be freed.
+    void Abandon();
+
 private:
     /// Keeps the video system running.
     struct Video {

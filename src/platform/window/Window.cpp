@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/device/Display.h"
 #include "engine/graphics/Graphics.h"
 #include "platform/window/FramePacer.h"
+#include "platform/window/x11/DestroyedWindow.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ Window::Window(const char* title, int width, int height) : context(GlContext::On
     SDL_SetWindowMinimumSize(context.Window(), kSmallestWidth, kSmallestHeight);
     SDL_StopTextInput();
     SDL_GL_SetSwapInterval(1);
+    DestroyedWindow::Watch(context.Window());
     ReportSize();
 }
 
@@ -37,6 +40,11 @@ void Window::Run(Engine& engine) {
     while (!Application::WantsToQuit()) {
         const float elapsed = pacer.WaitForFrame(Display::TargetFrameRate());
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event, engine);
+        if (DestroyedWindow::IsGone()) {
+            Log::Info("The window was destroyed by another program");
+            context.Abandon();
+            return Application::Quit();
+        }
         const Vec2 sizeBefore = Display::Size();
         ReportSize();
 
