@@ -27,12 +27,37 @@ bool IsJapanese(std::u16string_view text) {
     return std::ranges::any_of(text, [](char16_t unit) { return unit >= u'ぁ' && unit <= u'ヺ'; });
 }
 
-/// Keeps each Japanese word whole, together with its particles.
+/// Finds Japanese phrases: each word together with its particles.
 UBreakIterator* PhraseBreaker() {
     UErrorCode status = U_ZERO_ERROR;
     static const icu::LocalUBreakIteratorPointer breaker(
         ubrk_open(UBRK_LINE, "ja@lb=strict;lw=phrase", nullptr, 0, &status));
     return breaker.getAlias();
+}
+
+enum class Kind { Hiragana, Katakana, Kanji, Digit, Other };
+
+Kind KindOf(char16_t unit) {
+    if (unit >= u'ぁ' && unit <= u'ゟ') return Kind::Hiragana;
+    if (unit >= u'゠' && unit <= u'ヿ') return Kind::Katakana;
+    if ((unit >= u'一' && unit <= u'鿿') || unit == u'々') return Kind::Kanji;
+    if (unit >= u'0' && unit <= u'9') return Kind::Digit;
+    return Kind::Other;
+}
+
+/// The phrase dictionary also parts some words from their endings and from each other. A Japanese phrase ends after a
+/// particle, or where the kind of letter changes, but not inside a compound of kanji, before the kana that end a word,
+/// between a number and its counter, or inside a compound verb such as 受け取る.
+bool EndsAPhrase(char16_t before, char16_t after) {
+    constexpr std::u16string_view kParticles = u"がをはにでとへのや";
+    constexpr std::u16string_view kCompoundingStems = u"けり";
+    const Kind first = KindOf(before);
+    const Kind second = KindOf(after);
+    if (first == Kind::Other) return true;
+    if (second == Kind::Hiragana) return kParticles.find(before) != kParticles.npos;
+    if (second != Kind::Kanji) return true;
+    return first == Kind::Katakana ||
+           (first == Kind::Hiragana && kCompoundingStems.find(before) == kCompoundingStems.npos);
 }
 
 /// Marks and joiners have to be shaped together with the letter before them.
@@ -110,13 +135,25 @@ void Shaper::FindBreaks(std::u16string_view paragraph, std::vector<size_t>& out)
         return ublock_getCode(paragraph[at - 1]) == UBLOCK_HANGUL_SYLLABLES &&
                ublock_getCode(paragraph[at]) == UBLOCK_HANGUL_SYLLABLES;
     };
+    const bool japanese = IsJapanese(paragraph);
     UErrorCode status = U_ZERO_ERROR;
     static const icu::LocalUBreakIteratorPointer breaker(ubrk_open(UBRK_LINE, "@lb=strict", nullptr, 0, &status));
-    if (UBreakIterator* breaks = IsJapanese(paragraph) ? PhraseBreaker() : breaker.getAlias()) {
+    if (UBreakIterator* breaks = japanese ? PhraseBreaker() : breaker.getAlias()) {
         ubrk_setText(breaks, paragraph.data(), Length(paragraph), &status);
         for (int32_t at = ubrk_next(breaks); at != UBRK_DONE && at < Length(paragraph); at = ubrk_next(breaks)) {
-            if (!insideKoreanWord(static_cast<size_t>(at))) out.push_back(static_cast<size_t>(at));
+            const auto offset = static_cast<size_t>(at);
+            if (japanese ? EndsAPhrase(paragraph[offset - 1], paragraph[offset]) : !insideKoreanWord(offset)) {
+                out.push_back(offset);
+            }
         }
+    }
+    if (japanese) {
+        // The object particle closes a phrase even where the dictionary takes it for the start of a word.
+        for (size_t at = 1; at < paragraph.size(); ++at) {
+            if (paragraph[at - 1] == u'を' && KindOf(paragraph[at]) != Kind::Other) out.push_back(at);
+        }
+        std::ranges::sort(out);
+        out.erase(std::ranges::unique(out).begin(), out.end());
     }
     out.push_back(paragraph.size());
 }

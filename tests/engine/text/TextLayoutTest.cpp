@@ -65,7 +65,23 @@ TEST_F(TextSetting, BreaksAtAPauseAndNeverInsideAJapaneseWord) {
         return std::ranges::count(layout.Glyphs(), layout.Glyphs()[0].y, &TextLayout::Glyph::y);
     };
     EXPECT_EQ(glyphsOnFirstLine("Welcome! Tap here to dive in.", 400), 8);
-    EXPECT_EQ(glyphsOnFirstLine("タマゴを受け取ろう", 200), 4);
+
+    // The phrase dictionary would part a compound verb, a compound of kanji, a word from its ending, a number from its
+    // counter, and a particle from the word after it.
+    const struct {
+        const char* text;
+        float width;
+        long firstLine;
+    } japanese[] = {
+        {"タマゴを受け取ろう", 200, 4},
+        {"もらえるタマゴ経験値が5%増えます", 290, 7},
+        {"遊んでいない間も、魚たちが宝箱にコインをためてくれるよ。", 390, 9},
+        {"エサを50個購入しました", 290, 3},
+        {"広告を見て50コインをもらいますか？", 390, 11},
+    };
+    for (const auto& [text, width, firstLine] : japanese) {
+        EXPECT_EQ(glyphsOnFirstLine(text, width), firstLine) << text;
+    }
 }
 
 TEST_F(TextSetting, LeavesNoWordAloneOnTheLastLine) {
