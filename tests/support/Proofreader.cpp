@@ -17,6 +17,10 @@ constexpr float kSmallestControl = 64;
 constexpr float kTallTopMargin = 36;
 constexpr float kTallBottomMargin = 20;
 
+/// How much of its square the tutorial's arrow leaves empty on each side, more beside its shaft and less beside its
+/// head.
+constexpr float kArrowMargin = 12;
+
 /// The state's rectangles are rounded to whole pixels.
 constexpr float kRounding = 1;
 
@@ -163,9 +167,19 @@ void Proofreader::CheckOverlaps(const Json& state) {
     }
 
     const Json& tutorial = state["tutorial"];
-    if (tutorial.is_null() || tutorial["focus"].is_null()) return;
-    for (const Placed& label : labels)
-        check(label, {"what the tutorial points at", "/FTUE/", InUnits(tutorial["focus"])});
+    if (tutorial.is_null()) return;
+    if (!tutorial["focus"].is_null()) {
+        for (const Placed& label : labels)
+            check(label, {"what the tutorial points at", "/FTUE/", InUnits(tutorial["focus"])});
+    }
+    // The arrow is drawn over the screens below the tutorial, and under the popups above it.
+    if (!tutorial["arrow"].is_null()) {
+        const Rect square = InUnits(tutorial["arrow"]);
+        const Rect arrow = Rect::Around(square.Centre(), square.Size() - Vec2(2 * kArrowMargin, 2 * kArrowMargin));
+        for (const Placed& label : labels) {
+            if (Collide(label.rect, arrow)) Report(label.path + " is crossed by the tutorial's arrow");
+        }
+    }
 }
 
 void Proofreader::Report(std::string fault) {

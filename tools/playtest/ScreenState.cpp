@@ -2,8 +2,11 @@
 
 #include "engine/base/Enum.h"
 #include "engine/ui/AnchoredRect.h"
+#include "engine/ui/Image.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
+#include "ui/tutorial/StickToOtherTransformsPosition.h"
+#include "ui/tutorial/UI_FTUEHighlight.h"
 #include "ui/tutorial/UI_FTUEScreen.h"
 
 Json DescribeScreens() {
@@ -24,9 +27,17 @@ Json DescribeTutorial() {
     const UI_FTUEScreen* screen = FTUEManager::instance ? FTUEManager::instance->CurrentScreen() : nullptr;
     if (!screen) return nullptr;
 
-    Json tutorial{{"key", screen->ScreenKey()}, {"focus", nullptr}};
+    Json tutorial{{"key", screen->ScreenKey()}, {"focus", nullptr}, {"arrow", nullptr}};
     if (const auto button = screen->ButtonToFocusOn(); button != FTUEManager::FTUEButtons::None) {
         tutorial["focus"] = ScreenshotRect(FTUEManager::instance->GetHighlightLocatorForButton(button).ScreenRect());
+    }
+    // The highlight follows its button too, but only the arrow is drawn apart from it.
+    for (const Ref<StickToOtherTransformsPosition>& follower :
+         screen->Owner().FindAllBelow<StickToOtherTransformsPosition>()) {
+        const Image* arrow = follower->Owner().FindBelow<Image>();
+        if (arrow && !follower->Owner().Find<UI_FTUEHighlight>()) {
+            tutorial["arrow"] = ScreenshotRect(arrow->Owner().Require<AnchoredRect>().ScreenRect());
+        }
     }
     return tutorial;
 }

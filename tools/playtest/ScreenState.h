@@ -8,5 +8,5 @@ Json DescribeScreens();
 /// The name of the layout that waits for an answer, or null.
 Json DescribePopup();
 
-/// The tutorial screen that is up and the button that it points at, or null.
+/// The tutorial screen that is up, the button that it points at and its arrow, or null.
 Json DescribeTutorial();
