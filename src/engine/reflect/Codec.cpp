@@ -41,10 +41,6 @@ void ReadPlain(bool& value, const JsonReader& json) {
     value = json.AsBool();
 }
 
-void ReadPlain(std::int64_t& value, const JsonReader& json) {
-    value = json.AsInteger();
-}
-
 void ReadPlain(int& value, const JsonReader& json) {
     if (!std::in_range<int>(json.AsInteger())) json.Fail("is too large");
     value = static_cast<int>(json.AsInteger());
@@ -52,10 +48,6 @@ void ReadPlain(int& value, const JsonReader& json) {
 
 void ReadPlain(float& value, const JsonReader& json) {
     value = json.AsFloat();
-}
-
-void ReadPlain(double& value, const JsonReader& json) {
-    value = json.AsNumber();
 }
 
 void ReadPlain(std::string& value, const JsonReader& json) {
@@ -201,8 +193,6 @@ void AnimatedCodec<V, channels>::SetChannel(V& value, [[maybe_unused]] int chann
 
 // clang-format off
 template struct ReadOnlyCodec<Curve>; template struct ReadOnlyCodec<Gradient>;
-template struct ReadOnlyCodec<std::int64_t>; template struct PlainCodec<std::int64_t>;
-template struct ReadOnlyCodec<double>;       template struct PlainCodec<double>;
 template struct ReadOnlyCodec<std::string>;  template struct PlainCodec<std::string>;
 template struct ReadOnlyCodec<bool>;  template struct PlainCodec<bool>;  template struct AnimatedCodec<bool, 1>;
 template struct ReadOnlyCodec<int>;   template struct PlainCodec<int>;   template struct AnimatedCodec<int, 1>;

@@ -118,8 +118,6 @@ template <> struct Codec<Vec2> : detail::AnimatedCodec<Vec2, 2> {};
 template <> struct Codec<Vec3> : detail::AnimatedCodec<Vec3, 3> {};
 template <> struct Codec<Rect> : detail::AnimatedCodec<Rect, 4> {};
 template <> struct Codec<Color> : detail::AnimatedCodec<Color, 4> {};
-template <> struct Codec<std::int64_t> : detail::PlainCodec<std::int64_t> {};
-template <> struct Codec<double> : detail::PlainCodec<double> {};
 template <> struct Codec<std::string> : detail::PlainCodec<std::string> {};
 template <> struct Codec<Curve> : detail::ReadOnlyCodec<Curve> {};
 template <> struct Codec<Gradient> : detail::ReadOnlyCodec<Gradient> {};

@@ -42,10 +42,6 @@ void JsonWriter::Number(float value) {
     BeginValue(fmt::format("{}", std::isfinite(value) ? value : 0));
 }
 
-void JsonWriter::Number(double value) {
-    BeginValue(fmt::format("{}", std::isfinite(value) ? value : 0));
-}
-
 void JsonWriter::Text(std::string_view value) {
     BeginValue("\"");
     for (const char letter : value) {

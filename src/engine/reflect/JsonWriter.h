@@ -17,7 +17,6 @@ public:
     void Bool(bool value);
     void Integer(std::int64_t value);
     void Number(float value);
-    void Number(double value);
     void Text(std::string_view value);
 
     const std::string& Result() const { return text; }
