@@ -9,7 +9,6 @@ class SpriteDrawable : public Drawable {
 public:
     static void Describe(TypeInfo<SpriteDrawable>& type);
 
-    Ref<Sprite> GetSprite() const { return sprite; }
     void SetSprite(Ref<Sprite> value) { sprite = value; }
 
     bool MayBeSeen(const View& view) const override;

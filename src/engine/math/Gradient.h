@@ -19,8 +19,6 @@ public:
 
     Color operator()(float time) const;
 
-    bool IsEmpty() const { return keys.empty(); }
-
 private:
     std::vector<Key> keys;
 };

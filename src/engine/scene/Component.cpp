@@ -20,10 +20,6 @@ void Component::SetEnabled(bool value) {
     SceneGraph::Switch(*this);
 }
 
-void Component::Destroy() {
-    SceneGraph::DestroyLater(*this);
-}
-
 void Component::DestroyNow() {
     SceneGraph::Destroy(*this);
 }

@@ -26,8 +26,7 @@ public:
     /// Enabled, on an object that is active in the scene.
     bool IsActiveAndEnabled() const { return enabled && owner->IsActiveInScene(); }
 
-    /// Removes the component from its object at the end of the frame.
-    void Destroy();
+    /// Removes the component from its object at once.
     void DestroyNow();
 
     /// Runs a routine up to its first wait and goes on with it in later frames, until the object is switched off.

@@ -38,7 +38,6 @@ public:
     static LayerSet TouchedBy(Layer layer);
 
     constexpr bool Contains(Layer layer) const { return (bits & LayerSet(layer).bits) != 0; }
-    constexpr bool IsEmpty() const { return bits == 0; }
     constexpr LayerSet With(LayerSet other) const { return LayerSet(bits | other.bits); }
     constexpr LayerSet Without(LayerSet other) const { return LayerSet(bits & ~other.bits); }
     constexpr LayerSet Within(LayerSet other) const { return LayerSet(bits & other.bits); }

@@ -19,7 +19,7 @@ std::vector<Ref<Component>> pendingStarts;
 // Objects whose hooks are due. A hook that switches other objects stacks their turn on top.
 std::vector<Ref<SceneObject>> changed;
 
-std::vector<Ref<Object>> doomed;
+std::vector<Ref<SceneObject>> doomed;
 
 // What is destroyed keeps its memory to the end of the frame, since one of its methods may still be running.
 std::vector<std::unique_ptr<Object>> graveyard;
@@ -174,8 +174,8 @@ void SceneGraph::StopCalling(Component& component, Phase phase) {
     phases[static_cast<int>(phase)].Remove(component.phaseSlots[static_cast<int>(phase)]);
 }
 
-void SceneGraph::DestroyLater(Object& objectOrComponent) {
-    doomed.emplace_back(objectOrComponent);
+void SceneGraph::DestroyLater(SceneObject& object) {
+    doomed.emplace_back(object);
 }
 
 void SceneGraph::Destroy(SceneObject& object) {
@@ -239,12 +239,7 @@ void SceneGraph::RunPhase(Phase phase) {
 
 void SceneGraph::RunDestruction() {
     for (std::size_t i = 0; i < doomed.size(); ++i) {
-        Object* target = doomed[i].Get();
-        if (auto* object = dynamic_cast<SceneObject*>(target)) {
-            Destroy(*object);
-        } else if (target) {
-            Destroy(static_cast<Component&>(*target));
-        }
+        if (SceneObject* object = doomed[i].Get()) Destroy(*object);
     }
     doomed.clear();
 

@@ -38,7 +38,7 @@ public:
     static void Switch(Component& component);
     static void Wake(Component& component);
 
-    static void DestroyLater(Object& objectOrComponent);
+    static void DestroyLater(SceneObject& object);
     static void Destroy(SceneObject& object);
     static void Destroy(Component& component);
 
