@@ -16,9 +16,8 @@ namespace {
     throw std::runtime_error(what + " (" + SDL_GetError() + ")");
 }
 
-// The driver keeps a few allocations to the end of the process, and is unloaded before the leak checker could name
-// them. Pinning every library that creating the context brought in keeps their names, which the checker's suppressions
-// then match.
+// The driver keeps a few allocations to the end of the process, but is unloaded before the leak checker looks, which
+// then takes them for leaks. Pinning every library that creating the context brought in keeps them reachable.
 void KeepLibrariesLoaded() {
 #if defined(__SANITIZE_ADDRESS__)
     dl_iterate_phdr(
