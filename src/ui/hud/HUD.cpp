@@ -66,6 +66,7 @@ void HUD::Pause() {
 }
 
 void HUD::ResetXPBar() {
+    fishEaten = 0;
     level = 0;
     experience = 0;
     expSlider->SetFillAmount(0);

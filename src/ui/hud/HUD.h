@@ -40,4 +40,6 @@ private:
     /// The bar's own count, which rises by one a frame at most.
     int level = 0;
     int experience = 0;
+    /// Zeroed with the bar; the label shows the inventory's count instead.
+    int fishEaten = 0;
 };
