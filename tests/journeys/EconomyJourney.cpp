@@ -68,11 +68,12 @@ protected:
 
     void Spend() {
         Tap("Bar/Tank");
-        if (CanTap("FishTankUI.PurchaseUpgrade") && Amount("Coins") >= NextUpgradeCost()) {
+        if (CanTap("FishTankUI.PurchaseUpgrade") && Amount("Coins") >= UpgradePrice()) {
             Tap("FishTankUI.PurchaseUpgrade");
             DismissPopups();
             Tap("FishTankUI.DisableLevelUpOverlay");
         }
+        nextUpgrade = CanTap("FishTankUI.PurchaseUpgrade") ? UpgradePrice() : 0;
         Tap("Bar/Shop");
         if (Amount("Coins") >= 125 && Amount("FishFood") < 100) {
             Tap("SmallFood");
@@ -90,10 +91,18 @@ protected:
         return save.is_string() ? std::stoi(save.get<std::string>()) : 0;
     }
 
-    int NextUpgradeCost() const {
-        constexpr int kCosts[] = {1000, 3500, 7000, 12000, 20000};
-        const int level = TankLevel();
-        return level < std::ssize(kCosts) ? kCosts[level] : 0;
+    /// As the tank page shows it.
+    int UpgradePrice() {
+        const auto price = [](const Json& state) -> std::string {
+            for (const Json& label : state["texts"]) {
+                if (label["path"].get<std::string>().ends_with("Upgrade/Buy/Face/Text")) return label["text"];
+            }
+            return {};
+        };
+        std::string digits =
+            price(StepUntil("the upgrade's price", [&](const Json& state) { return !price(state).empty(); }));
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return std::stoi(digits);
     }
 
     int Unlocked() const {
@@ -111,6 +120,7 @@ protected:
         }
     }
 
+    int nextUpgrade = 0;
     int hatched = 0;
     int score = 0;
     float runSeconds = 0;
@@ -126,7 +136,7 @@ TEST_F(EconomyJourney, DISABLED_PrintsAFortnight) {
             Visit();
             const Json pip = Stored("pip_Level");
             fmt::print("{:3} {:5} {:6} {:5} {:5} {:5} {:5} {:8} {:4} {:5} {:8.1f}\n", day, visit + 1, Amount("Coins"),
-                       Amount("FishFood"), TankLevel(), NextUpgradeCost(), Unlocked(), hatched,
+                       Amount("FishFood"), TankLevel(), nextUpgrade, Unlocked(), hatched,
                        pip.is_number() ? pip.get<int>() : 0, score, runSeconds / 60);
             score = 0;
             MoveClock(kGaps[visit]);
