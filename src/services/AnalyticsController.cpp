@@ -16,7 +16,7 @@ namespace {
 
 using namespace AnalyticsParameterNames;
 
-void OnSoftCurrency(Sender, SoftCurrencyEvent event) {
+void OnSoftCurrency(Sender, const SoftCurrencyEvent& event) {
     AnalyticsController::LogEvent(AnalyticsEventNames::SoftCurrencyEvent,
                                   {{ScType, event.SoftCurrencyType},
                                    {ScMode, event.SoftCurrencyMode},
@@ -25,7 +25,7 @@ void OnSoftCurrency(Sender, SoftCurrencyEvent event) {
                                    {ScSourceSpecific, event.SoftCurrencySourceSpecific}});
 }
 
-void OnHardCurrency(Sender, HardCurrencyEvent event) {
+void OnHardCurrency(Sender, const HardCurrencyEvent& event) {
     AnalyticsController::LogEvent(AnalyticsEventNames::HardCurrencyEvent,
                                   {{HcType, event.HardCurrencyType},
                                    {HcMode, event.HardCurrencyMode},
@@ -34,18 +34,18 @@ void OnHardCurrency(Sender, HardCurrencyEvent event) {
                                    {HcSourceSpecific, event.HardCurrencySourceSpecific}});
 }
 
-void OnAd(Sender, AdEvent event) {
+void OnAd(Sender, const AdEvent& event) {
     AnalyticsController::LogEvent(
         AnalyticsEventNames::AdEvent,
         {{AdName, event.AdName}, {AdStatus, event.AdStatus}, {AnalyticsParameterNames::AdType, event.AdType()}});
 }
 
-void OnTutorial(Sender, FTUEEvent event) {
+void OnTutorial(Sender, const FTUEEvent& event) {
     AnalyticsController::LogEvent(AnalyticsEventNames::FtueEvent,
                                   {{FtueID, event.FTUEID}, {FtueName, event.FTUEName}, {FtueStatus, event.FTUEStatus}});
 }
 
-void OnGameLoad(Sender, GameLoadEvent event) {
+void OnGameLoad(Sender, const GameLoadEvent& event) {
     AnalyticsController::LogEvent(AnalyticsEventNames::GameLoadEvent, {{GameLoadName, event.GameLoadName},
                                                                        {GameLoadStatus, event.GameLoadStatus},
                                                                        {GameLoadTime, event.GameLoadTime}});

@@ -2,6 +2,7 @@
 
 #include "core/Quenvale/Events/EventManager.h"
 #include "core/Quenvale/Utility/Errors.h"
+#include "playtest/Allocations.h"
 
 using namespace Quenvale::Events;
 
@@ -12,9 +13,9 @@ struct Ping {};
 struct EventHub : testing::Test {
     EventHub() { EventManager::Init(); }
 
-    Listener<Sender, Ping> Noting(
+    Listener<Sender, const Ping&> Noting(
         char letter, std::function<void()> then = [] {}) {
-        return [=, this](Sender, Ping) {
+        return [=, this](Sender, const Ping&) {
             heard += letter;
             then();
         };
@@ -33,7 +34,7 @@ struct EventHub : testing::Test {
 }  // namespace
 
 TEST_F(EventHub, EachListenerThatIsRegisteredAtItsTurnIsCalledOnce) {
-    Listener<Sender, Ping> a, c = Noting('c'), e = Noting('e');
+    Listener<Sender, const Ping&> a, c = Noting('c'), e = Noting('e');
     a = Noting('a', [&] { EventManager::RemoveListener(a); });
     const auto b = Noting('b', [&] { EventManager::RemoveListener(c); });
     const auto d = Noting('d', [&] { EventManager::Listen(e); });
@@ -58,6 +59,26 @@ TEST_F(EventHub, AListenersErrorEndsOnlyThatFire) {
     EXPECT_EQ(Fire(), "aab");
 }
 
+TEST_F(EventHub, ATypedFireAllocatesNothing) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "The sanitizer keeps its own allocator, which is not counted";
+#endif
+    struct Catch {
+        std::string fish = "a blue tang that swam too far from its reef";
+        std::string place = "the kelp forest beyond the second wreck";
+    };
+    std::size_t letters = 0;
+    const Listener<Sender, const Catch&> count = [&](Sender, const Catch& event) { letters += event.fish.size(); };
+    EventManager::Listen(count);
+    EventManager::Listen<Catch>([&](Sender, const Catch& event) { letters += event.place.size(); });
+    const Catch event;
+
+    const std::uint64_t before = AllocationCount();
+    EventManager::Fire(this, event);
+    EXPECT_EQ(AllocationCount() - before, 0u);
+    EXPECT_EQ(letters, event.fish.size() + event.place.size());
+}
+
 TEST_F(EventHub, EventsByIdRefuseChangesDuringTheirFire) {
     EventManager::Listen("id", {this, &EventHub::Note});
     EventManager::Listen("id", {this, &EventHub::Note});
@@ -71,7 +92,7 @@ TEST_F(EventHub, EventsByIdRefuseChangesDuringTheirFire) {
 
 TEST_F(EventHub, RefusesWhatIsMissing) {
     EXPECT_THROW(EventManager::Fire(nullptr, Ping()), ArgumentError);
-    EXPECT_THROW(EventManager::Listen(Listener<Sender, Ping>()), ArgumentError);
+    EXPECT_THROW(EventManager::Listen(Listener<Sender, const Ping&>()), ArgumentError);
     EXPECT_THROW(EventManager::Fire("  ", this), ArgumentError);
     EXPECT_THROW(EventManager::RemoveListener("id", {}), ArgumentError);
 }

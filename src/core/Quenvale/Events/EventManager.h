@@ -22,20 +22,21 @@ class EventManager {
 public:
     // Typed events. Listeners may come and go during a fire: each that is registered when its turn comes is called.
 
-    /// Listening again with an equal listener changes nothing.
+    /// A listener takes the payload by reference, so a fire copies nothing. Listening again with an equal listener
+    /// changes nothing.
     template <class EventType>
-    static void Listen(Listener<Sender, EventType> callback) {
+    static void Listen(Listener<Sender, const EventType&> callback) {
         TypedEventManager<EventType>::Listen(std::move(callback));
     }
 
     /// A callback that takes no arguments is wrapped afresh each time, so it cannot be removed singly.
     template <class EventType, std::invocable Callback>
     static void Listen(Callback callback) {
-        Listen<EventType>([callback](Sender, EventType) { callback(); });
+        Listen<EventType>([callback](Sender, const EventType&) { callback(); });
     }
 
     template <class EventType>
-    static void RemoveListener(const Listener<Sender, EventType>& callback) {
+    static void RemoveListener(const Listener<Sender, const EventType&>& callback) {
         TypedEventManager<EventType>::RemoveListener(callback);
     }
 
@@ -44,7 +45,7 @@ public:
         TypedEventManager<EventType>::RemoveAllListeners();
     }
 
-    /// Allocates nothing itself. The sender must not be null.
+    /// Allocates nothing. The sender must not be null.
     template <class EventType>
     requires std::is_class_v<EventType> || std::is_arithmetic_v<EventType> || std::is_enum_v<EventType>
     static void Fire(Sender sender, const EventType& event) { TypedEventManager<EventType>::Fire(sender, event); }
@@ -76,7 +77,7 @@ private:
 template <class EventType>
 class TypedEventManager {
 public:
-    static void Listen(Listener<Sender, EventType> callback) {
+    static void Listen(Listener<Sender, const EventType&> callback) {
         if (!callback) throw ArgumentError("_callback must not be null");
         listeners.Add(std::move(callback));
         if (std::exchange(listenerRegistered, true)) return;
@@ -84,7 +85,7 @@ public:
         EventManager::RegisterListenerCollection(listeners);
     }
 
-    static void RemoveListener(const Listener<Sender, EventType>& callback) { listeners.Remove(callback); }
+    static void RemoveListener(const Listener<Sender, const EventType&>& callback) { listeners.Remove(callback); }
     static void RemoveAllListeners() { listeners.Clear(); }
 
     static void Fire(Sender sender, const EventType& event) {
@@ -98,7 +99,7 @@ public:
     }
 
 private:
-    static inline ListenerList<Sender, EventType> listeners;
+    static inline ListenerList<Sender, const EventType&> listeners;
     static inline bool listenerRegistered = false;
 };
 
