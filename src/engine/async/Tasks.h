@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/async/Task.h"
+#include "engine/base/Log.h"
 
 /// Ties tasks to the frame loop.
 namespace Tasks {
@@ -34,10 +35,11 @@ Task<> Until(std::function<bool()> condition);
 /// Completes after that much real time, in a later frame at the earliest.
 Task<> Delay(float seconds);
 
-/// Lets a task run on unobserved. An error of it is reported like one that escaped to the frame loop.
+/// Lets a task run on unobserved. An error of it is reported like one that escaped to the frame loop, and never
+/// reaches the caller, also when the task has failed already.
 template <class T>
 void Detach(const Task<T>& task) {
-    task.Then([](const Task<T>& completed) { completed.Result(); });
+    task.Then([](const Task<T>& completed) { Log::Guard(nullptr, [&completed] { completed.Result(); }); });
 }
 
 }  // namespace Tasks

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "core/Quenvale/Async/AsyncOperation.h"
 #include "core/Quenvale/Async/ExtensionMethods.h"
 #include "core/Quenvale/Async/RoutineExtensions.h"
@@ -68,7 +70,7 @@ TEST_F(Async, FailuresReachTheTaskAndOnlyTheMatchingCallbacks) {
     const auto cause = std::make_exception_ptr(ArgumentError("bad"));
     EXPECT_THROW(result.FailWithException(cause), ArgumentError);
     EXPECT_NO_THROW(result.FailWithException(cause));
-    EXPECT_EQ(result.Error(), "bad");
+    EXPECT_EQ(result.Error(), "ArgumentError: bad");
     EXPECT_THROW(task.Result(), ArgumentError);
 }
 
@@ -94,6 +96,32 @@ TEST_F(Async, ABridgedTaskEndsItsResultAndReportsItsError) {
     expectedErrors = 1;
     EXPECT_EQ(succeeding->Result(), 3);
     EXPECT_TRUE(failing->Completed() && failing->HadError() && failing->Exception());
+}
+
+TEST_F(Async, BridgesReturnAtOnceWhenTheTaskFailedBeforeTheyWereCalled) {
+    const TaskSource<int> source;
+    source.SetError(std::make_exception_ptr(Quenvale::InvalidOperationError("gone")));
+    const Task<int> failed = source.GetTask();
+    const auto raising = []() -> Task<int> { throw ArgumentError("raised"); };
+    const auto failing = []() -> Task<int> {
+        throw ArgumentError("failed");
+        co_return 0;
+    };
+
+    std::vector<std::shared_ptr<AsyncResult<int>>> results;
+    EXPECT_NO_THROW(results.push_back(AsyncResult<int>::FromTask(failed)));
+    EXPECT_NO_THROW(results.push_back(ExtensionMethods::AsAsyncResult(failed)));
+    EXPECT_NO_THROW(results.push_back(AsyncResult<int>::FromTask(raising)));
+    EXPECT_NO_THROW(results.push_back(AsyncResult<int>::FromTask(failing)));
+    EXPECT_NO_THROW(ExtensionMethods::FireAndForget(failed));
+    expectedErrors = 5;
+
+    std::vector<std::string> errors;
+    for (const auto& bridged : results) errors.push_back(bridged->Error());
+    EXPECT_THAT(errors,
+                testing::ElementsAre("Quenvale.InvalidOperationError: gone", "Quenvale.InvalidOperationError: gone",
+                                     "ArgumentError: raised", "ArgumentError: failed"));
+    EXPECT_EQ(Logged("gone"), 3);
 }
 
 TEST_F(Async, ATaskThatIsStillWaitingAtShutdownIsFreed) {

@@ -1,5 +1,7 @@
 #include "core/Quenvale/Async/AsyncOperation.h"
 
+#include "core/Quenvale/Utility/TextForm.h"
+
 namespace Quenvale::Async {
 
 std::shared_ptr<AsyncOperation> AsyncOperation::CreateAlreadyCompleted() {
@@ -31,7 +33,7 @@ AsyncOperation& AsyncOperation::FailWithError(std::string text) {
 AsyncOperation& AsyncOperation::FailWithException(std::exception_ptr cause) {
     if (completed) return *this;
     exception = cause;
-    FailWithError(ErrorText(cause));
+    FailWithError(Utility::ErrorFullText(cause));
     std::rethrow_exception(cause);
 }
 

@@ -19,7 +19,7 @@ public:
 
     AsyncOperation& Complete();
     AsyncOperation& FailWithError(std::string text);
-    /// Fails with the error's text, then raises the error.
+    /// Fails with the error's full text, then raises the error.
     AsyncOperation& FailWithException(std::exception_ptr cause);
 };
 

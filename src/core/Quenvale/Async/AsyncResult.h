@@ -5,6 +5,7 @@
 
 #include "core/Quenvale/Async/AsyncOutcome.h"
 #include "core/Quenvale/Utility/Errors.h"
+#include "core/Quenvale/Utility/TextForm.h"
 #include "engine/async/Tasks.h"
 
 namespace Quenvale::Async {
@@ -40,7 +41,8 @@ public:
         return made;
     }
 
-    /// A result that ends as the task does. An error of the task is also reported as unhandled.
+    /// A result that ends as the task does, returned at once even when the task has failed already or cannot be made.
+    /// An error of the task is also reported as unhandled.
     static Shared FromTask(const ::Task<TResult>& task) {
         return FromTask([task] { return task; });
     }
@@ -66,12 +68,12 @@ public:
         return Finish();
     }
 
-    /// Fails the task with the error and the callbacks with its text, then raises it.
+    /// Fails the task with the error and the callbacks with its full text, then raises it.
     AsyncResult& FailWithException(std::exception_ptr cause, std::optional<TResult> value = std::nullopt) {
         if (this->completed) return *this;
         this->exception = cause;
         SettleTask();
-        FailWithError(ErrorText(cause), std::move(value));
+        FailWithError(Utility::ErrorFullText(cause), std::move(value));
         std::rethrow_exception(cause);
     }
 

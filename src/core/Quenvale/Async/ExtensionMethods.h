@@ -17,7 +17,8 @@ Task<> GetAwaiter(Operation& operation) {
     return source.GetTask();
 }
 
-/// Drops the task's value. An error of it is reported as unhandled.
+/// Drops the task's value and returns at once. An error of it is reported as unhandled, also when it has failed
+/// already.
 template <class T>
 void FireAndForget(const Task<T>& task) {
     Tasks::Detach(task);
