@@ -57,6 +57,7 @@ void AdController::OnStart() {
 Routine AdController::Launch() {
     if (!Instance) Instance = this;
     Quenvale::Analytics::AnalyticsOverrides::Required().forceDebugBuild = false;
+    Devices::Get<AdMediation>().initialised.Add(this, &AdController::OnSdkInitialised);
     if (hasInit) co_return;
     Manager().Initialise();
     co_await Wait::NextFrame();
@@ -118,7 +119,9 @@ Routine AdController::VerifyFirebase() {
 
 Task<> AdController::InitFirebaseRemoteConfig() {
     Task<> defaults = Devices::Get<RemoteConfiguration>().SetDefaults({{kCrashReportingSwitch, false}});
-    defaults.Then([](const Task<>&) { Log::Info("RemoteConfig configured and ready!"); });
+    defaults.Then([](const Task<>& set) {
+        if (set.Status() == TaskStatus::Succeeded) Log::Info("RemoteConfig configured and ready!");
+    });
     return defaults;
 }
 
@@ -233,15 +236,15 @@ void AdController::OnRewardedDisplayFailed(const MediatedAd&, const MediationErr
     LoadRewardedAd();
 }
 
+// The finished ad is still on screen, so the sound stays off until it is closed.
 void AdController::OnRewardReceived(const MediatedAd& ad, const MediationReward&) {
     if (const Action success = std::exchange(rewardedSuccessCallback, {})) success();
-    Sound::SetMuted(false);
     Report(this, ad, AdType::RewardedVideo, "COMPLETED");
 }
 
 void AdController::OnRewardedHidden(const MediatedAd&) {
-    Sound::SetMuted(false);
     EndRewardedRequest(rewardedUserCancelledAdCallBack);
+    Sound::SetMuted(false);
 }
 
 // Interstitials and the banner. Their events come only from what the ad library does by its own settings.

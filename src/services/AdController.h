@@ -59,6 +59,7 @@ private:
     /// Drops the request and its callbacks, then runs `last` if it is not empty.
     static void EndRewardedRequest(Action last);
 
+    void OnSdkInitialised() {}
     void OnRewardedLoaded(const MediatedAd& ad);
     void OnRewardedLoadFailed(const std::string& adUnitId, const MediationError& error);
     void OnRewardedDisplayed(const MediatedAd& ad);

@@ -39,6 +39,7 @@ TEST_F(RewardedAds, OnlyAWatchedAdPaysAndOnlyADisplayedOneMutes) {
     EXPECT_TRUE(Sound::IsMuted());
     StepSeconds(5);
     EXPECT_EQ(Heard(), "success ") << "with the finished ad still up";
+    EXPECT_TRUE(Sound::IsMuted()) << "until the finished ad is closed";
     CloseAdAfter(0);
     EXPECT_EQ(Heard(), "cancel ");
 
@@ -47,6 +48,13 @@ TEST_F(RewardedAds, OnlyAWatchedAdPaysAndOnlyADisplayedOneMutes) {
     Ask();
     CloseAdAfter(2.5f);
     EXPECT_EQ(Heard(), "cancel ");
+    EXPECT_FALSE(Sound::IsMuted());
+
+    bool mutedAtCancel = false;
+    StepSeconds(1);
+    AdController::ShowRewardedAd({}, {}, [&] { mutedAtCancel = Sound::IsMuted(); });
+    CloseAdAfter(4);
+    EXPECT_TRUE(mutedAtCancel) << "the cancel callback comes before the sound";
     EXPECT_FALSE(Sound::IsMuted());
 }
 
