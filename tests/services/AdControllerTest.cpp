@@ -67,8 +67,7 @@ TEST_F(RewardedAds, AnAdThatFailsToDisplayOrIsRefusedFailsItsRequest) {
 
     // This lets the controller's own test through and stops the show that follows it.
     int tests = 0;
-    AdManager::Instance()->AddOnExternalTestAdUsability(
-        [&](AdType, const std::string&, bool& usable) { usable = ++tests == 1; });
+    AdManager::Instance()->OnExternalTestAdUsability().Add([&](AdType, const std::string&) { return ++tests == 1; });
     Ask();
     EXPECT_EQ(Heard(), "failure ");
     EXPECT_EQ(Logged("Unable to play ad"), 1);

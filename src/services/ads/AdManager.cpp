@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Quenvale/Utility/TextForm.h"
 #include "core/Quenvale/Utility/TimeUtils.h"
 #include "services/ads/AdsOverrides.h"
 #include "services/ads/MaxAdsService.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr const char* kName = "AdManager";
 
 std::string NameOf(const IAdService* service) {
-    return service ? Type(typeid(*service)).FullName() : "";
+    return service ? Utility::TypeText(typeid(*service)) : "";
 }
 
 }  // namespace
@@ -182,9 +183,7 @@ bool AdManager::LoadAd(AdType adType, const std::string& placement) {
 bool AdManager::ShouldPlayAd(AdType adType, const std::string& placement) {
     // A copy, because a test may remove itself.
     for (const TestAdUsabilityFunc& test : std::vector(onTestAd)) {
-        bool usable = true;
-        if (test) test(adType, placement, usable);
-        if (usable) continue;
+        if (test(adType, placement)) continue;
         Log::Info(*this, "{0} is not playing a [{1}] ad due to the external usability test", kName,
                   Ads::ToString(adType));
         return false;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Quenvale/Events/EventAccess.h"
 #include "core/Quenvale/Management/FeatureAttributes.h"
 #include "core/Quenvale/Objects/SerialisableInterface.h"
 #include "core/Quenvale/Singleton/MonoSingleton.h"
@@ -41,8 +42,28 @@ public:
     using SetupResult = Async::AsyncResult<bool>;
     using Callbacks = std::optional<AdCallbackEvents>;
     using AdServiceInterface = Objects::SerialisableInterface<IAdService>;
-    /// Takes the kind and the placement, and vetoes the ad by clearing the flag.
-    using TestAdUsabilityFunc = Listener<AdType, const std::string&, bool&>;
+    /// Takes the kind and the placement, and vetoes the ad by answering false. It equals only its copies.
+    class TestAdUsabilityFunc {
+    public:
+        TestAdUsabilityFunc() = default;
+
+        template <class Test>
+        requires std::is_invocable_r_v<bool, Test&, AdType, const std::string&> TestAdUsabilityFunc(Test test)
+            : test([test](AdType adType, const std::string& placement, bool& usable) mutable {
+                  usable = test(adType, placement);
+              }) {}
+
+        bool operator()(AdType adType, const std::string& placement) const {
+            bool usable = true;
+            if (test) test(adType, placement, usable);
+            return usable;
+        }
+        explicit operator bool() const { return static_cast<bool>(test); }
+        bool operator==(const TestAdUsabilityFunc&) const = default;
+
+    private:
+        Listener<AdType, const std::string&, bool&> test;
+    };
 
     /// The library's build-time features.
     enum class AdsFeatures { MaxAds };
@@ -116,11 +137,15 @@ public:
     AdServiceEvent& OnAdEnded() { return adEvents.onAdEnded; }
     AdServiceEvent& OnAdReward() { return adEvents.onAdReward; }
 
-    /// The tests run in the order added, up to the first veto.
+    /// The outside tests, run in the order added up to the first veto. Removing one takes out the latest equal one.
+    Events::EventAccess<AdManager, TestAdUsabilityFunc> OnExternalTestAdUsability() {
+        return {*this, &AdManager::AddOnExternalTestAdUsability, &AdManager::RemoveOnExternalTestAdUsability};
+    }
+
+private:
     void AddOnExternalTestAdUsability(TestAdUsabilityFunc test) { onTestAd.push_back(std::move(test)); }
     void RemoveOnExternalTestAdUsability(const TestAdUsabilityFunc& test);
 
-private:
     enum class Availability { Available, Loading, Unavailable };
 
     /// A service of the scene is only linked, and may go away; any other is kept alive here.

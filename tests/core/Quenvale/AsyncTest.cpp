@@ -41,16 +41,16 @@ Routine Nothing() {
 }  // namespace
 
 TEST_F(Async, TheFirstOutcomeHoldsAndReachesCallbacksTasksAndRoutines) {
-    result.AddOnComplete([&] { result.AddOnSuccess(Noting('s')); });
-    result.AddOnSuccess([&] { result.AddOnComplete(Noting('!')); });
-    result.AddOnSuccessResult([&](int value) { heard += std::to_string(value); });
+    result.OnComplete().Add([&] { result.OnSuccess().Add(Noting('s')); });
+    result.OnSuccess().Add([&] { result.OnComplete().Add(Noting('!')); });
+    result.OnSuccessResult().Add([&](int value) { heard += std::to_string(value); });
     const Task<int> doubled = Doubled(result.Task());
     RoutineRunner::StartRoutine(NoteAfter(result, 'r'));
     Step(2);
 
     result.Complete(4).Complete(5).FailWithError("late");
-    result.AddOnSuccess(Noting('l'));
-    result.AddOnError([&](const std::string& error) { heard += error; });
+    result.OnSuccess().Add(Noting('l'));
+    result.OnError().Add([&](const std::string& error) { heard += error; });
     Step();
     EXPECT_EQ(heard, "s4lr");
     EXPECT_EQ(doubled.Result(), 8);
@@ -58,10 +58,10 @@ TEST_F(Async, TheFirstOutcomeHoldsAndReachesCallbacksTasksAndRoutines) {
 
 TEST_F(Async, FailuresReachTheTaskAndOnlyTheMatchingCallbacks) {
     const auto failed = AsyncResult<bool>::CreateAlreadyFailed("no", true);
-    failed->AddOnSuccess(Noting('!'));
-    failed->AddOnComplete(Noting('c'));
-    failed->AddOnError([&](const std::string& error) { heard += error; });
-    AsyncOperation::CreateAlreadyFailed("pe")->AddOnError([&](const std::string& error) { heard += error; });
+    failed->OnSuccess().Add(Noting('!'));
+    failed->OnComplete().Add(Noting('c'));
+    failed->OnError().Add([&](const std::string& error) { heard += error; });
+    AsyncOperation::CreateAlreadyFailed("pe")->OnError().Add([&](const std::string& error) { heard += error; });
     EXPECT_EQ(heard, "cnope");
     EXPECT_TRUE(failed->Result());
     EXPECT_THROW(failed->Task().Result(), Quenvale::InvalidOperationError);
@@ -80,10 +80,10 @@ TEST_F(Async, ACancelOrACallbacksErrorLeavesTheResultPending) {
     EXPECT_TRUE(task.IsCanceled() && result.Canceled());
 
     const Callback failing = [] { throw Error("broken"); };
-    result.AddOnComplete(failing);
+    result.OnComplete().Add(failing);
     EXPECT_THROW(result.Complete(1), Error);
     EXPECT_FALSE(result.Completed());
-    result.RemoveOnComplete(failing);
+    result.OnComplete().Remove(failing);
     EXPECT_TRUE(result.Complete(2).Completed());
 }
 

@@ -21,6 +21,9 @@ public:
     std::exception_ptr Exception() const override { return exception; }
     bool Canceled() const override { return canceled; }
 
+    void Cancel() override { canceled = canceled || !completed; }
+
+protected:
     void AddOnComplete(Callback callback) override { Subscribe(onComplete, callback, true); }
     void RemoveOnComplete(const Callback& callback) override { onComplete.Remove(callback); }
     void AddOnSuccess(Callback callback) override { Subscribe(onSuccess, callback, !hadError); }
@@ -28,9 +31,6 @@ public:
     void AddOnError(ErrorCallback callback) override { Subscribe(onError, callback, hadError, error); }
     void RemoveOnError(const ErrorCallback& callback) override { onError.Remove(callback); }
 
-    void Cancel() override { canceled = canceled || !completed; }
-
-protected:
     AsyncOutcome(Callback complete, Callback success, ErrorCallback failure) {
         onComplete.Add(std::move(complete));
         onSuccess.Add(std::move(success));

@@ -92,6 +92,7 @@ public:
     }
     operator ::Task<TResult>() { return Task(); }
 
+protected:
     void AddOnSuccessResult(ResultCallback callback) override {
         this->Subscribe(onSuccessResult, callback, !this->HadError(), result);
     }

@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "core/Quenvale/Events/EventAccess.h"
 #include "engine/async/Task.h"
 #include "engine/base/Listener.h"
 
@@ -25,15 +26,28 @@ public:
     virtual std::exception_ptr Exception() const = 0;
     virtual bool Canceled() const = 0;
 
+    /// Run on any outcome.
+    Events::EventAccess<IAsyncOperation, Callback> OnComplete() {
+        return {*this, &IAsyncOperation::AddOnComplete, &IAsyncOperation::RemoveOnComplete};
+    }
+    Events::EventAccess<IAsyncOperation, Callback> OnSuccess() {
+        return {*this, &IAsyncOperation::AddOnSuccess, &IAsyncOperation::RemoveOnSuccess};
+    }
+    /// Told the failure's text.
+    Events::EventAccess<IAsyncOperation, ErrorCallback> OnError() {
+        return {*this, &IAsyncOperation::AddOnError, &IAsyncOperation::RemoveOnError};
+    }
+
+    /// Marks pending work as no longer wanted. It calls nobody, and the work stays pending and can still end.
+    virtual void Cancel() = 0;
+
+protected:
     virtual void AddOnComplete(Callback callback) = 0;
     virtual void RemoveOnComplete(const Callback& callback) = 0;
     virtual void AddOnSuccess(Callback callback) = 0;
     virtual void RemoveOnSuccess(const Callback& callback) = 0;
     virtual void AddOnError(ErrorCallback callback) = 0;
     virtual void RemoveOnError(const ErrorCallback& callback) = 0;
-
-    /// Marks pending work as no longer wanted. It calls nobody, and the work stays pending and can still end.
-    virtual void Cancel() = 0;
 };
 
 /// Work whose success has a value.
@@ -47,6 +61,12 @@ public:
     /// Made at the first request.
     virtual ::Task<TResult> Task() = 0;
 
+    /// Told the value of a success.
+    Events::EventAccess<IAsyncResult, ResultCallback> OnSuccessResult() {
+        return {*this, &IAsyncResult::AddOnSuccessResult, &IAsyncResult::RemoveOnSuccessResult};
+    }
+
+protected:
     virtual void AddOnSuccessResult(ResultCallback callback) = 0;
     virtual void RemoveOnSuccessResult(const ResultCallback& callback) = 0;
 };
