@@ -164,4 +164,11 @@ TEST_F(Async, AKeyRunsOneRoutineAndIsFreeOnceThatEnds) {
 
     RoutineRunner::StartRegisteredRoutine(this, Nothing());
     EXPECT_FALSE(RoutineRunner::StopRegisteredRoutine(this));
+
+    const AsyncResult<int> pending;
+    RoutineRunner::StartRegisteredRoutine(this, NoteAfter(pending, 'c')).Stop();
+    Step();
+    EXPECT_TRUE(RoutineRunner::HasRegisteredRoutine(this)) << "stopped through its handle, not through its key";
+    EXPECT_TRUE(RoutineRunner::StopRegisteredRoutine(this));
+    EXPECT_FALSE(RoutineRunner::HasRegisteredRoutine(this));
 }

@@ -98,4 +98,12 @@ TEST(LibraryVersion, ReadsUpToThreeNumbers) {
         {"1.", Version::Invalid}, {"65536", Version::Invalid}, {"1.-2", Version::Invalid}};
     for (const auto& [text, version] : cases) EXPECT_EQ(Version::FromString(text), version) << text;
     EXPECT_LT(Version::FromString("1.9"), Version::FromString("1.10"));
+    const Version middle{1, 5, 7};
+    for (const auto& [other, order] : {std::pair{Version{1, 5, 6}, 1},
+                                       {Version{1, 5, 7}, 0},
+                                       {Version{1, 6, 0}, -1},
+                                       {Version{0, 9, 9}, 1},
+                                       {Version::Invalid, -1}}) {
+        EXPECT_EQ(middle.CompareTo(other), order) << other.ToString();
+    }
 }

@@ -31,11 +31,17 @@ TEST_F(Singletons, TheFirstComponentStaysAndACopyRemovesItself) {
     Step();
     EXPECT_EQ(&TrackingConsent::Instance()->Owner(), &At("First"));
     EXPECT_FALSE(TrackingConsent::Instance()->Initialise());
+    EXPECT_TRUE(TrackingConsent::Instance()->SurvivesSceneLoads());
     EXPECT_EQ(Logged("Duplicate instance of the singleton class [Quenvale::Privacy::TrackingConsent]"), 1);
     EXPECT_FALSE(Scene::Root().FindChild("Second"));
 
     At("First").DestroyNow();
     EXPECT_FALSE(TrackingConsent::HasInstance());
+
+    LoadObjects(R"({"Third": {"TrackingConsent": {"preventDestroyOnLoad": false}}})");
+    Step();
+    EXPECT_TRUE(TrackingConsent::Instance()->Initialised());
+    EXPECT_FALSE(TrackingConsent::Instance()->SurvivesSceneLoads());
 }
 
 TEST_F(Singletons, SettingsAreACopyADefaultOrNothing) {

@@ -46,6 +46,8 @@ TEST_F(WebRequest, EachMethodSendsItsBodyAndHeaders) {
 
     Await(AsyncWebRequest::SendRequestAsync<Catch>(PUT, url, "é"));
     EXPECT_THAT(server.LastRequest(), AllOf(StartsWith("PUT /sea "), EndsWith("\r\n\r\né")));
+    EXPECT_THAT(server.LastRequest(), Not(AnyOf(HasSubstr("content-length"), HasSubstr("octet-stream"))))
+        << "a PUT carries only what the transport adds";
 
     const WebForm form = WebForm().AddField("a b", "1&2").AddField("c", "é");
     const auto postsForm = AllOf(StartsWith("POST /sea "), HasSubstr(WebForm::kContentType),

@@ -35,7 +35,8 @@ HttpRequest AsyncWebRequest::CreateSendRequest(ServerRequestType type, const std
     switch (type) {
         case ServerRequestType::GET: return {.url = url, .timeoutSeconds = REQUEST_TIMEOUT_LIMIT};
         case ServerRequestType::POST: return Upload(HttpMethod::Post, url, body, "application/json");
-        case ServerRequestType::PUT: return Upload(HttpMethod::Put, url, body, "application/octet-stream");
+        case ServerRequestType::PUT:
+            return {.url = url, .method = HttpMethod::Put, .body = body, .timeoutSeconds = REQUEST_TIMEOUT_LIMIT};
     }
     throw ArgumentError("Invalid Server Request Type (_type)");
 }

@@ -21,9 +21,7 @@ RoutineHandle RoutineRunner::StartRoutine(Routine routine) {
 }
 
 bool RoutineRunner::HasRegisteredRoutine(Key key) {
-    // A routine that raised an error or was stopped through its handle has not taken its key out.
-    const auto found = registeredRoutines.find(key);
-    return found != registeredRoutines.end() && !found->second.IsDone();
+    return registeredRoutines.contains(key);
 }
 
 RoutineHandle RoutineRunner::StartRegisteredRoutine(Key key, Routine routine, bool throwOnDuplicate) {

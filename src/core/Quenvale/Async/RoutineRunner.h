@@ -27,7 +27,8 @@ public:
     static RoutineHandle StartRoutine(Routine routine);
     static void StopRoutine(RoutineHandle handle) { handle.Stop(); }
 
-    /// A key is registered from its routine's start until that ends or is stopped.
+    /// A key is registered from its routine's start until that ends or is stopped here. One whose routine was stopped
+    /// through its handle, or raised an error, stays registered until it is stopped here.
     static bool HasRegisteredRoutine(Key key);
     /// Stops the routine that has the key, or with `throwOnDuplicate` raises an error instead.
     static RoutineHandle StartRegisteredRoutine(Key key, Routine routine, bool throwOnDuplicate = false);

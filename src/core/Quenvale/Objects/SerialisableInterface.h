@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/base/Error.h"
 #include "engine/reflect/Codec.h"
 
 namespace Quenvale::Objects {
@@ -39,9 +40,19 @@ public:
     operator T*() const { return Interface(); }
     explicit operator bool() const { return Interface() != nullptr; }
 
+    /// Links the thing that has the interface where the link leads. Where nothing there has it, the link is kept as it
+    /// is and yields null; a link that leads nowhere fails the load.
     void ReadJson(const JsonReader& json) {
-        const LinkKind kind{typeid(T), [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
-        reference = json.IsNull() ? nullptr : &json.Context().Resolve(json, kind);
+        reference = nullptr;
+        if (json.IsNull()) return;
+        const LinkKind implementer{typeid(T),
+                                   [](const Object& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+        try {
+            reference = &json.Context().Resolve(json, implementer);
+        } catch (const ContentError&) {
+            const LinkKind anything{typeid(Object), [](const Object&) { return true; }};
+            reference = &json.Context().Resolve(json, anything);
+        }
     }
 
 private:

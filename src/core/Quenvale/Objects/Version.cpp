@@ -21,6 +21,11 @@ Version Version::FromString(std::string_view text) {
     return version;
 }
 
+int Version::CompareTo(const Version& other) const {
+    const auto order = *this <=> other;
+    return order < 0 ? -1 : order > 0 ? 1 : 0;
+}
+
 std::string Version::ToString() const {
     return fmt::format("{0}.{1}.{2}", major, minor, patch);
 }

@@ -17,6 +17,8 @@ struct Version {
     static Version FromString(std::string_view text);
     std::string ToString() const;
 
+    /// -1, 0 or 1 as this one comes before, with or after the other.
+    int CompareTo(const Version& other) const;
     auto operator<=>(const Version&) const = default;
 
     std::uint16_t major = 0;

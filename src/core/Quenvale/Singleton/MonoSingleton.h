@@ -31,14 +31,19 @@ public:
     static bool ApplicationIsClosing() { return applicationIsClosing; }
 
     bool Initialised() const { return initialised; }
-    /// Whether the object is meant to outlive its scene. The game never unloads the one it has.
-    bool SurvivesSceneLoads() const { return initialised && preventDestroyOnLoad; }
+    /// Whether initialising marked the object to outlive its scene. The game never unloads the one it has.
+    bool SurvivesSceneLoads() const { return survivesSceneLoads; }
 
     /// Whether waking initialises it. If not, it is published as it is and its own code does so later.
     virtual bool AutoInitialise() const { return true; }
 
     /// False when it is initialised already. An override calls this.
-    virtual bool Initialise() { return !std::exchange(initialised, true); }
+    virtual bool Initialise() {
+        if (initialised) return false;
+        if (preventDestroyOnLoad) survivesSceneLoads = true;
+        initialised = true;
+        return true;
+    }
 
     virtual void Shutdown() {
         if (initialised && instance.Get() == this) instance = nullptr;
@@ -75,6 +80,7 @@ private:
 
     bool preventDestroyOnLoad = true;
     bool initialised = false;
+    bool survivesSceneLoads = false;
 };
 
 }  // namespace Quenvale::Singleton

@@ -32,4 +32,10 @@ public:
     using Error::Error;
 };
 
+/// A text is not in the form that it has to be read in.
+class FormatError : public Error {
+public:
+    using Error::Error;
+};
+
 }  // namespace Quenvale

@@ -9,6 +9,9 @@
 namespace Quenvale::Utility::TimeUtils {
 
 inline constexpr std::string_view DATE_TIME_FORMAT = "dd/MM/yyyy HH:mm:ss";
+/// The culture the text form is written and read in: the invariant one, with Latin digits and the Gregorian calendar,
+/// whatever the device is set to.
+inline constexpr std::string_view APPLIED_CULTURE = "invariant";
 inline constexpr DateTime Default = DateTime::Min();
 
 /// In UTC.
