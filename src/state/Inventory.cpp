@@ -4,9 +4,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/preferences/Preferences.h"
-#include "engine/scene/Resources.h"
 #include "ui/popups/PopupWindowUI.h"
 
 Inventory::Collection<CurrencyTypes> Inventory::Currencies("CurrencyTypes");
@@ -36,7 +34,6 @@ void RefuseSpend(std::string_view itemName) {
     Log::Warning("Inventory item {} is going into negative", itemName);
     PopupWindowUI::instance->PopupOrQueue(
         {.title = "Failed",
-         .imageSprite = Resources::Load<Sprite>("ui/shop/emptyPurse").Get(),
          .message = fmt::format("You don't have enough {} to do that!", Strings::ToLower(itemName)),
          .confirmButtonText = "Okay!",
          .popupId = PopupIDs::SingleOption});
@@ -80,9 +77,7 @@ std::string Inventory::Collection<T>::GetPreferenceKey(T item) const {
 
 template <class T>
 void Inventory::Collection<T>::Load(T item) {
-    const int stored = Preferences::GetInt(GetPreferenceKey(item));
-    if (stored < 0) Log::Warning("The stored amount of {} is {}; counting it as 0", EnumName(item), stored);
-    Set(item, stored < 0 ? 0 : stored, false);
+    Set(item, Preferences::GetInt(GetPreferenceKey(item)), false);
 }
 
 template <class T>

@@ -24,9 +24,8 @@ void Reset() {
 }
 
 void CheckSaveVersion() {
-    // A version that cannot be read is no reason to take the coins away.
-    const int unknown = Preferences::HasKey(PreferenceSaveVersionKey) ? SaveVersion : 0;
-    if (Preferences::GetInt(PreferenceSaveVersionKey, unknown) != SaveVersion) Reset();
+    // A version that cannot be read counts as none, like that of an older save.
+    if (Preferences::GetInt(PreferenceSaveVersionKey) != SaveVersion) Reset();
 }
 
 void SetSaveVersion() {

@@ -105,21 +105,29 @@ protected:
         Send("focus off");
         Send("focus on");
 
-        // Coins do not carry over from another version of the save, or from one without a version.
+        // Coins do not carry over from another version of the save, or from one whose version cannot be read.
         const Json version = save["SaveVersion"];
-        if (version.is_null() || (version.is_number_integer() && version != sound["SaveVersion"])) {
-            save[CurrencyKey("Coins")] = 0;
-        }
+        if (!version.is_number_integer() || version != sound["SaveVersion"]) save[CurrencyKey("Coins")] = 0;
         const Json kept = StoredAll();
         for (const std::string& key : kValuables) {
             if (save[key] == sound[key]) {
                 EXPECT_EQ(kept[key], sound[key]) << key;
-            } else if (key != "OwnedFishTankSkin_0" && damage.name == std::string("WrongType")) {
+            } else if (std::ranges::count(keys, key) && key != "OwnedFishTankSkin_0" &&
+                       damage.name == std::string("WrongType")) {
                 EXPECT_THAT(Log(), HasSubstr(key));
             }
         }
+        // An amount is loaded as it was stored, below zero too, unless the game sets it itself as it starts.
         const Json state = State();
-        for (const auto& [currency, amount] : state["currencies"].items()) EXPECT_GE(amount, 0) << currency;
+        for (const auto& [currency, amount] : state["currencies"].items()) {
+            const Json& stored = save[CurrencyKey(currency)];
+            if (stored.is_number_integer() && stored < 0) {
+                const auto loaded = std::max<std::int64_t>(stored.get<std::int64_t>(), INT32_MIN);
+                EXPECT_TRUE(amount == loaded || amount >= 0) << currency << " " << amount;
+            } else {
+                EXPECT_GE(amount, 0) << currency;
+            }
+        }
         PlayAround();
         Quit();
     }

@@ -35,6 +35,21 @@ TEST_F(InventoryTest, AnOlderSaveLosesOnlyItsCoins) {
     EXPECT_EQ(Inventory::Currencies.Get(HiScore), 77);
 }
 
+TEST_F(InventoryTest, AVersionStoredAsAnotherTypeCountsAsAnOlderSave) {
+    Preferences::SetString("SaveVersion", "20170519");
+    Preferences::SetInt(kCoinsKey, 900);
+    Launch();
+    EXPECT_EQ(Preferences::GetInt(kCoinsKey), 0);
+    EXPECT_EQ(Preferences::GetInt("SaveVersion"), 20170519);
+}
+
+TEST_F(InventoryTest, AStoredAmountLoadsAsItStandsBelowZeroToo) {
+    Preferences::SetInt("SaveVersion", 20170519);
+    Preferences::SetInt(Inventory::Currencies.GetPreferenceKey(HiScore), -7);
+    Launch();
+    EXPECT_EQ(Inventory::Currencies.Get(HiScore), -7);
+}
+
 TEST_F(InventoryTest, LosingFocusBeforeItHasLoadedOverwritesNothing) {
     Preferences::SetInt(kCoinsKey, 900);
     Scene::Create("Controller").Add<GameController>();
