@@ -142,4 +142,5 @@ TEST_F(AttributionStart, KeepsTheFirstIdItWasGiven) {
     EXPECT_EQ(AdIntegration::GetVersion(" 1.2.3"), 1'002'003);
     EXPECT_EQ(AdIntegration::GetVersion("4"), 4'000'000);
     EXPECT_THROW(AdIntegration::GetVersion("1.2.3.4"), Quenvale::InvalidOperationError);
+    EXPECT_THROW(AdIntegration::GetVersion("1.two"), Quenvale::FormatError);
 }

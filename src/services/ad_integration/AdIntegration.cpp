@@ -28,15 +28,15 @@ void ListenToFullScreen(Mask mask, AdMediation::FullScreenEvents& events) {
 
 }  // namespace
 
-std::string AdIntegration::ConversionTableURL() {
+std::string AdIntegration::conversionTableURL() {
     return ServiceKeys::Get().adValueServer + "/hex";
 }
 
-std::string AdIntegration::CpmTableURL() {
+std::string AdIntegration::cpmTableURL() {
     return ServiceKeys::Get().adValueServer + "/cpm";
 }
 
-std::string AdIntegration::DataURL() {
+std::string AdIntegration::dataURL() {
     return ServiceKeys::Get().adValueServer + "/compiled/";
 }
 
@@ -139,7 +139,7 @@ int AdIntegration::GetVersion(std::string_view version) {
     long long weight = 1'000'000;
     for (const std::string_view part : parts) {
         const std::optional<int> value = Utility::Parse<int>(part);
-        if (!value) throw ArgumentError("The version '{}' has a part that is not a number", version);
+        if (!value) throw FormatError("The version '{}' has a part that is not a number", version);
         number += *value * std::exchange(weight, weight / 1000);
     }
     return static_cast<int>(number);

@@ -39,9 +39,9 @@ public:
     static constexpr const char* cachedData = "AdLibCachedData";
 
     // The ad-value server's addresses and the pieces of their queries.
-    static std::string ConversionTableURL();
-    static std::string CpmTableURL();
-    static std::string DataURL();
+    static std::string conversionTableURL();
+    static std::string cpmTableURL();
+    static std::string dataURL();
     static constexpr const char* cmpTableCountryURL = "?country=";
     static constexpr const char* platform = "?platform=";
     static constexpr const char* country = "country=";

@@ -29,7 +29,15 @@ const MaxSDKSettings& MaxAdsService::SDKSettings() {
     return AdsOverrides::Required().maxSdkSettings;
 }
 
+MaxAdsService::~MaxAdsService() {
+    SetListening(false);
+    if (AdMediation* mediation = Devices::Find<AdMediation>()) {
+        mediation->initialised.Remove(this, &MaxAdsService::MaxSdkInitialisedCallback);
+    }
+}
+
 bool MaxAdsService::Initialise(const AdServiceSettings& settings) {
+    Mediation().initialised.Add(this, &MaxAdsService::MaxSdkInitialisedCallback);
     SetListening(true);
     // Missing settings are the manager's to report, and do not stop the set-up.
     if (AdsOverrides::Instance()) {
@@ -40,6 +48,7 @@ bool MaxAdsService::Initialise(const AdServiceSettings& settings) {
     return true;
 }
 
+// The initialised callback stays until the mediation service has started, or the service is gone.
 void MaxAdsService::Shutdown() {
     if (isBannerLoaded) Mediation().DestroyBanner(bannerPlacement);
     SetListening(false);
@@ -49,8 +58,6 @@ void MaxAdsService::SetListening(bool on) {
     AdMediation* mediation = on ? &Mediation() : Devices::Find<AdMediation>();
     if (!mediation) return;
     const auto link = [&](auto& event, auto handler) { on ? event.Add(this, handler) : event.Remove(this, handler); };
-
-    link(mediation->initialised, &MaxAdsService::MaxSdkInitialisedCallback);
 
     link(mediation->rewarded.loadFailed, &MaxAdsService::RewardedAdErrorCallback);
     link(mediation->rewarded.displayFailed, &MaxAdsService::RewardedAdDisplayErrorCallback);

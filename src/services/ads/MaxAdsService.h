@@ -11,7 +11,7 @@ struct MaxSDKSettings;
 /// It neither logs nor retries.
 class MaxAdsService final : public IAdService {
 public:
-    ~MaxAdsService() override { SetListening(false); }
+    ~MaxAdsService() override;
 
     bool Initialise(const AdServiceSettings& settings) override;
     void Shutdown() override;

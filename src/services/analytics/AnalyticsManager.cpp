@@ -35,9 +35,9 @@ void AnalyticsManager::Describe(TypeInfo<AnalyticsManager>& type) {
 bool AnalyticsManager::Initialise() {
     if (std::exchange(initilised, true)) return true;
     // The game launches in focus without being told so.
-    SetAppIsInFocus(true);
-    SetAppIsPaused(false);
-    SetAppIsQuitting(false);
+    AppIsInFocus(true);
+    AppIsPaused(false);
+    AppIsQuitting(false);
     timeOfSessionOpened = 0;
     totalGamePlayTime = 0;
     StartRoutine(InitialiseSDKs());
@@ -93,15 +93,15 @@ void AnalyticsManager::InitialiseDeltaDNA() {
     Log::Info("Delta DNA SDK initialised for {} environment", development ? "Dev" : "Live");
 }
 
-void AnalyticsManager::SetAppIsInFocus(bool value) {
+void AnalyticsManager::AppIsInFocus(bool value) {
     SetCrashMetadata("application_focused", value);
 }
 
-void AnalyticsManager::SetAppIsPaused(bool value) {
+void AnalyticsManager::AppIsPaused(bool value) {
     SetCrashMetadata("application_paused", value);
 }
 
-void AnalyticsManager::SetAppIsQuitting(bool value) {
+void AnalyticsManager::AppIsQuitting(bool value) {
     SetCrashMetadata("application_quitting", value);
 }
 
@@ -110,7 +110,7 @@ void AnalyticsManager::OnFrame() {
 }
 
 void AnalyticsManager::OnFocus(bool focused) {
-    SetAppIsInFocus(focused);
+    AppIsInFocus(focused);
     if (focused) {
         timeOfSessionOpened = static_cast<float>(Clock::RealNow());
     } else {
@@ -119,12 +119,12 @@ void AnalyticsManager::OnFocus(bool focused) {
 }
 
 void AnalyticsManager::OnPause(bool paused) {
-    SetAppIsPaused(paused);
+    AppIsPaused(paused);
 }
 
 void AnalyticsManager::OnQuit() {
     MonoSingleton::OnQuit();
-    SetAppIsQuitting(true);
+    AppIsQuitting(true);
     SendSessionEvent(Settings().analyticsEventNames.appSessionClosed);
 }
 

@@ -62,9 +62,9 @@ private:
     void OnQuit() override;
 
     // These go with any crash report.
-    static void SetAppIsInFocus(bool value);
-    static void SetAppIsPaused(bool value);
-    static void SetAppIsQuitting(bool value);
+    static void AppIsInFocus(bool value);
+    static void AppIsPaused(bool value);
+    static void AppIsQuitting(bool value);
 
     static Routine InitialiseSDKs();
     static Routine RetrieveAdvertisingID();

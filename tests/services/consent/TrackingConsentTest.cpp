@@ -41,6 +41,23 @@ TEST_F(Consent, PollsShareOneDialogAndItsAnswerIsKept) {
     EXPECT_EQ(Preferences::GetInt("QV_PRIV_CONSENT_RESULT"), 3);
 }
 
+TEST_F(Consent, ALinkToSomethingThatIsNoDialogLoadsAndCountsAsNone) {
+    LoadObjects(R"({"Consent": {"TrackingConsent": {"inGamePrompt": "."}}})");
+    Poll();
+    EXPECT_EQ(answers, std::vector{ConsentState::Denied});
+    EXPECT_EQ(Logged("unable to request tracking permission"), 1);
+    EXPECT_THROW(LoadObjects(R"({"Lost": {"TrackingConsent": {"inGamePrompt": "Nowhere"}}})"), ContentError);
+}
+
+TEST_F(Consent, ACallbackThatPollsAgainIsAnsweredToo) {
+    Types::Add<ConsentDialog>();
+    LoadObjects(R"({"Consent": {"TrackingConsent": {"inGamePrompt": "."}, "ConsentDialog": {}}})");
+    TrackingConsent::Instance()->PollTrackingConsent([this](ConsentState) { Poll(); });
+    At("Consent").Require<ConsentDialog>().confirms.at(0)();
+    Step();
+    EXPECT_EQ(answers, std::vector{ConsentState::Authorized});
+}
+
 TEST_F(Consent, WithoutADialogItIsDeniedAsSoonAsTheComponentIsEnabled) {
     LoadObjects(R"({"Consent": {"TrackingConsent": {"enabled": false}}})");
     Poll();

@@ -1,3 +1,4 @@
+#include "engine/base/Error.h"
 #include "engine/net/Http.h"
 #include "engine/time/WallClock.h"
 #include "services/time/TimeValidator.h"
@@ -72,4 +73,29 @@ TEST_F(TimeValidatorTest, EveryOutcomeOpensTheGateAndRunsWhatWaitedOnce) {
         EXPECT_TRUE(time.IsValidated());
         EXPECT_FALSE(popups.IsShowing());
     }
+}
+
+TEST_F(TimeValidatorTest, OneWaitingPopupShowsAndOnlyItClosesWhateverTheCallbacksDo) {
+    Launch();
+    TimeValidator& time = TimeValidator::Instance();
+    PopupWindowUI& popups = *PopupWindowUI::instance;
+    auto& servers = Devices::Install<HttpClient>(std::make_unique<ScriptedServers>());
+    servers.dates.assign(4, ScriptedServers::kRefused);
+    bool confirmed = false;
+    popups.PopupOrQueue({.title = "Failed", .confirmCallback = [&] { confirmed = true; }});
+
+    Scene::Create("Asker").Add<Component>().StartRoutine(time.ValidateTime([] { throw Error("broken"); }, {}));
+    int actions = 0;
+    time.TimeBasedAction([&] { ++actions; }, true);
+    time.TimeBasedAction([&] { ++actions; }, true);
+    StepSeconds(2);
+    expectedErrors = 1;
+    EXPECT_EQ(actions, 2);
+    EXPECT_TRUE(time.IsValidated());
+    EXPECT_FALSE(confirmed) << "the popup that was up already is not the waiting one";
+
+    popups.PopupConfirmed();
+    StepSeconds(1);
+    EXPECT_TRUE(confirmed);
+    EXPECT_FALSE(popups.IsShowing()) << "no waiting popup is left behind";
 }
