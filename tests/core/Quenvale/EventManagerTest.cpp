@@ -2,7 +2,9 @@
 
 #include "core/Quenvale/Events/EventManager.h"
 #include "core/Quenvale/Utility/Errors.h"
+#include "engine/reflect/TypeInfo.h"
 #include "playtest/Allocations.h"
+#include "support/EngineTest.h"
 
 using namespace Quenvale::Events;
 
@@ -30,6 +32,14 @@ struct EventHub : testing::Test {
 
     std::string heard;
 };
+
+struct Hearer : Component {
+    void Hear(Sender, const Ping&) { ++heard; }
+
+    static inline int heard = 0;
+};
+
+using EventHubInScene = EngineTest;
 
 }  // namespace
 
@@ -95,4 +105,15 @@ TEST_F(EventHub, RefusesWhatIsMissing) {
     EXPECT_THROW(EventManager::Listen(Listener<Sender, const Ping&>()), ArgumentError);
     EXPECT_THROW(EventManager::Fire("  ", this), ArgumentError);
     EXPECT_THROW(EventManager::RemoveListener("id", {}), ArgumentError);
+}
+
+TEST_F(EventHubInScene, PassesOverTheListenerOfADestroyedObject) {
+    EventManager::Init();
+    Types::Add<Hearer>();
+    Hearer& hearer = Scene::Create("Hearer").Add<Hearer>();
+    EventManager::Listen(Listener<Sender, const Ping&>(&hearer, &Hearer::Hear));
+    EventManager::Fire(this, Ping());
+    hearer.Owner().DestroyNow();
+    EventManager::Fire(this, Ping());
+    EXPECT_EQ(Hearer::heard, 1);
 }
