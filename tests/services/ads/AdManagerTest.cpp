@@ -128,6 +128,7 @@ TEST_F(AdLibrary, ABannerThatFailsToLoadIsAnErrorAndNoCompletion) {
     Show(Banner);
     StepSeconds(1);
     EXPECT_EQ(heard, "error ");
+    EXPECT_EQ(Logged("Ad service [Quenvale.Ads.MaxAdsService] encountered an error while playing a Banner ad"), 1);
     EXPECT_FALSE(Manager().IsAdPlaying(Banner));
     EXPECT_EQ(Sent("adEvent").size(), eventsBefore);
 }
