@@ -68,6 +68,17 @@ TEST_F(PopupTest, APopupAskedForByACallbackFollowsOnceTheWindowHasClosed) {
     EXPECT_EQ(answers, "next+");
 }
 
+TEST_F(PopupTest, APopupShownWhileTheWindowWasAwayIsNotPushedAsideAtTheEndOfTheFrame) {
+    Window().PopupOrQueue(PopupIDs::SmallMessage);
+    StepSeconds(0.5f);
+    PanelManager::Instance->TurnOffScreenImmediately(PanelID::Popups);
+    Ask("first");
+    Ask("second");
+    Step();
+    Window().PopupConfirmed();
+    EXPECT_EQ(answers, "first+");
+}
+
 TEST_F(PopupTest, ALayoutShowsWhatTheRequestBringsAndKeepsItsLastWords) {
     Window().PopupOrQueue(
         {.title = "Failed", .imageSprite = Resources::Load<Sprite>("ui/icon/coin").Get(), .confirmCallback = [] {}});

@@ -2,10 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/scene/Resources.h"
 #include "fishtank/tank/FishTank.h"
 #include "ui/popups/PopupWindowUI.h"
 
@@ -20,8 +18,7 @@ void QuitGame::OpenPopup() {
         if (self) self->popupOpen = false;
         Log::Info("Did not quit");
     };
-    PopupWindowUI::instance->PopupOrQueue({.imageSprite = Resources::Load<Sprite>("ui/icon/tank").Get(),
-                                           .message = "Would you like to quit?",
+    PopupWindowUI::instance->PopupOrQueue({.message = "Would you like to quit?",
                                            .confirmButtonText = "Quit",
                                            .popupId = PopupIDs::AdCrab,
                                            .confirmCallback = Application::Quit,

@@ -27,14 +27,16 @@ void PopupMessageBase::Confirm(Ticket ticket) {
         PopupConfirmed();
     } else if (const auto waiting = std::ranges::find(PopupQueue, ticket, &Request::ticket);
                waiting != PopupQueue.end()) {
-        const auto callback = std::move(waiting->info.confirmCallback);
+        const std::function<void()> callback = std::move(waiting->info.confirmCallback);
         PopupQueue.erase(waiting);
         if (callback) callback();
     }
 }
 
 void PopupMessageBase::SetConfirmCallback(std::function<void()> callback) {
-    if (current) current->info.confirmCallback = std::move(callback);
+    if (!current) return;
+    ConfirmCallback = std::move(callback);
+    current->ownConfirm = ConfirmCallback != nullptr;
 }
 
 void PopupMessageBase::DefaultConfirmCallback() {
@@ -44,11 +46,12 @@ void PopupMessageBase::DefaultConfirmCallback() {
 
 std::optional<PopupIDs> PopupMessageBase::CurrentLayout() const {
     if (!current) return std::nullopt;
-    return current->info.popupId;
+    return current->popupId;
 }
 
 bool PopupMessageBase::TryShowNext() {
     current.reset();
+    ConfirmCallback = CancelCallback = nullptr;
     while (!PopupQueue.empty()) {
         Request next = std::move(PopupQueue.front());
         PopupQueue.pop_front();
@@ -59,7 +62,13 @@ bool PopupMessageBase::TryShowNext() {
             continue;
         }
         container->Fill(next.info);
-        current = std::move(next);
+        PopupInfo& info = next.info;
+        current = Shown{next.ticket, info.popupId, info.confirmCallback != nullptr, info.cancelCallback != nullptr};
+        const auto orDefault = [this](std::function<void()>& own) {
+            return own ? std::move(own) : std::function<void()>([this] { DefaultConfirmCallback(); });
+        };
+        ConfirmCallback = orDefault(info.confirmCallback);
+        CancelCallback = orDefault(info.cancelCallback);
         Show();
 
         if (GameController::CurrentState() == GameStates::Game) {
@@ -80,16 +89,17 @@ PopupWindowContainer* PopupMessageBase::ShowContainer(PopupIDs) {
     throw Error("PopupMessageBase.ShowContainer is not implemented");
 }
 
-void PopupMessageBase::Close(std::function<void()> PopupInfo::*answer) {
-    const bool wasOpen = current.has_value();
-    const auto callback = wasOpen ? std::move(current->info.*answer) : nullptr;
+void PopupMessageBase::Close(bool confirmed) {
+    const bool own = current && (confirmed ? current->ownConfirm : current->ownCancel);
+    const std::function<void()> answer = std::exchange(confirmed ? ConfirmCallback : CancelCallback, nullptr);
+    (confirmed ? CancelCallback : ConfirmCallback) = nullptr;
 
-    const bool anotherShows = TryShowNext();
-    if (!anotherShows) Hide();
-
-    if (callback) {
-        callback();
-    } else if (wasOpen && !anotherShows) {
-        DefaultConfirmCallback();
+    // The next popup takes the window as it is; the closed one's own answer still runs, but not the default, which
+    // would hide the window under the next.
+    if (TryShowNext()) {
+        if (own && answer) answer();
+        return;
     }
+    Hide();
+    if (answer) answer();
 }

@@ -41,8 +41,8 @@ public:
     Ticket PopupOrQueue(PopupIDs id) { return PopupOrQueue(PopupInfo{.popupId = id}); }
 
     /// These close the popup on show, bring up the next and then run the closed one's callback.
-    void PopupConfirmed() { Close(&PopupInfo::confirmCallback); }
-    void PopupCancelled() { Close(&PopupInfo::cancelCallback); }
+    void PopupConfirmed() { Close(true); }
+    void PopupCancelled() { Close(false); }
 
     /// Confirms one request, on show or still waiting, and leaves the others alone.
     void Confirm(Ticket ticket);
@@ -69,16 +69,28 @@ private:
         PopupInfo info;
     };
 
+    /// What is known of the popup on show once its callbacks have been taken out.
+    struct Shown {
+        Ticket ticket;
+        PopupIDs popupId;
+        /// Whether the request brought its own callbacks, rather than the default.
+        bool ownConfirm;
+        bool ownCancel;
+    };
+
     virtual void Show() = 0;
     virtual void Hide() = 0;
 
     /// Leaves that layout as the only one active; null when there is none.
     virtual PopupWindowContainer* ShowContainer(PopupIDs id);
 
-    void Close(std::function<void()> PopupInfo::*answer);
+    void Close(bool confirmed);
 
     std::deque<Request> PopupQueue;
-    std::optional<Request> current;
+    std::optional<Shown> current;
+    /// The answers of the popup on show; the default callback where the request has none.
+    std::function<void()> ConfirmCallback;
+    std::function<void()> CancelCallback;
     int ticketsIssued = 0;
     bool shouldReturnToGame = false;
 };

@@ -36,9 +36,9 @@ void PopupWindowContainer::Fill(const PopupMessageBase::PopupInfo& info) {
 void PopupWindowContainer::FillImage(const Sprite* sprite) {
     if (sprite) largeImage->SetSprite(sprite);
 
-    // The plain layouts show only a request's own picture. The others keep their last, unless that is a blank.
+    // The plain layouts show only a request's own picture. The others keep their last, unless it is a blank.
     const bool plain = popupId == PopupIDs::Default || popupId == PopupIDs::SingleOption;
     const Sprite* last = largeImage->GetSprite();
-    const bool keepsLast = !plain && last && last->ResourcePath().find("null") == std::string::npos;
-    largeImage->Owner().SetActive(sprite || keepsLast);
+    const bool blank = last && last->ResourcePath().find("null") != std::string::npos;
+    largeImage->Owner().SetActive(sprite || (!plain && !blank));
 }
