@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/audio/Sound.h"
 #include "engine/input/Input.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/time/Clock.h"
@@ -19,15 +18,6 @@ namespace {
 
 /// In screen widths.
 constexpr float kArrivalDistance = 0.001f;
-
-float LeftEdge(const Panel& page) {
-    return page.Owner().Require<AnchoredRect>().AnchorMin().x;
-}
-
-void SetLeftEdge(const Panel& page, float x) {
-    auto& rect = page.Owner().Require<AnchoredRect>();
-    rect.SetAnchors({x, rect.AnchorMin().y}, {x + 1, rect.AnchorMax().y});
-}
 
 }  // namespace
 
@@ -49,7 +39,7 @@ void ScreenScroller::SetCurrentPanel(PanelID id) {
         found == scrollPanelList.end() ? currentPanelIndex : static_cast<int>(found - scrollPanelList.begin());
     EnableOnlyRange(std::min(index, prevPanelIndex), std::max(index, prevPanelIndex));
     prevPanelIndex = index;
-    MakeCurrent(index);
+    MakeCurrent(index, true);
 }
 
 PanelID ScreenScroller::GetCurrentPanel() const {
@@ -68,6 +58,8 @@ void ScreenScroller::DisableAllScreens() {
 
 void ScreenScroller::OnWake() {
     if (!Instance) Instance = this;
+    scrollRectTransList.clear();
+    for (const Ref<Panel>& page : scrollPanelList) scrollRectTransList.push_back(page->Owner().Require<AnchoredRect>());
 }
 
 void ScreenScroller::OnStart() {
@@ -95,9 +87,12 @@ bool ScreenScroller::IsCovered() const {
     return !screens.IsScreenStaying(GetCurrentPanel()) || !screens.IsScreenStaying(PanelID::MainNav);
 }
 
+// The navigation and currency bars lie over the pages and turn them too; a popup or a dialog does not.
 bool ScreenScroller::IsPressOnPages() const {
     const SceneObject* hit = Interface::ObjectAt(Input::PointerPosition());
-    return !hit || hit->FindAbove<ScreenScroller>() == this;
+    if (!hit || hit->FindAbove<ScreenScroller>() == this) return true;
+    const Panel* screen = hit->FindAbove<Panel>();
+    return screen && (screen->Id() == PanelID::MainNav || screen->Id() == PanelID::Currency);
 }
 
 void ScreenScroller::FollowGesture() {
@@ -127,17 +122,20 @@ void ScreenScroller::Drag() {
     PlacePages();
 }
 
+// The pages that a swipe brings next to the new one come on when the pages arrive. The new one is on already, unless
+// a second swipe came before they did: it comes on at once, so as not to slide in blank.
 void ScreenScroller::TurnBy(int pages) {
     const int index = currentPanelIndex + pages;
     if (index < 0 || index >= PageCount()) return;
-    Sound::Play("UI_Swipe");
-    MakeCurrent(index);
+    if (!PanelManager::Instance->IsScreenStaying(Page(index).Id()))
+        PanelManager::Instance->EnableScreen(Page(index).Id());
+    MakeCurrent(index, false);
 }
 
-void ScreenScroller::MakeCurrent(int index) {
+void ScreenScroller::MakeCurrent(int index, bool enableNow) {
     const int old = std::exchange(currentPanelIndex, index);
     UIMainNav::Instance->SetButtonHighlighted(GetCurrentPanel());
-    EnableCurrentAndNeighbours();
+    if (enableNow) EnableCurrentAndNeighbours();
     scrolling = true;
 
     if (const auto* left = Page(old).Owner().Find<SwipePage>(); left && old != index) left->onLeft.Raise();
@@ -148,18 +146,31 @@ void ScreenScroller::Ease() {
     offset = 0;
     const float share = SmoothStep(Clock::FrameTime() * scrollSpeed);
     for (int i = 0; i < PageCount(); ++i) {
-        SetLeftEdge(Page(i), Mix(LeftEdge(Page(i)), static_cast<float>(i - currentPanelIndex), share));
+        targetMinPosX = static_cast<float>(i - currentPanelIndex);
+        SetLeftEdge(i, Mix(LeftEdge(i), targetMinPosX, share));
     }
 
     const int last = PageCount() - 1;
-    if (std::abs(LeftEdge(Page(last)) - static_cast<float>(last - currentPanelIndex)) >= kArrivalDistance) return;
+    if (std::abs(LeftEdge(last) - static_cast<float>(last - currentPanelIndex)) >= kArrivalDistance) return;
     scrolling = false;
     PlacePages();
     if (!IsCovered()) EnableCurrentAndNeighbours();
 }
 
 void ScreenScroller::PlacePages() {
-    for (int i = 0; i < PageCount(); ++i) SetLeftEdge(Page(i), offset + static_cast<float>(i - currentPanelIndex));
+    for (int i = 0; i < PageCount(); ++i) {
+        targetMinPosX = offset + static_cast<float>(i - currentPanelIndex);
+        SetLeftEdge(i, targetMinPosX);
+    }
+}
+
+float ScreenScroller::LeftEdge(int index) const {
+    return scrollRectTransList.at(static_cast<size_t>(index))->AnchorMin().x;
+}
+
+void ScreenScroller::SetLeftEdge(int index, float x) {
+    AnchoredRect& rect = *scrollRectTransList.at(static_cast<size_t>(index));
+    rect.SetAnchors({x, rect.AnchorMin().y}, {x + 1, rect.AnchorMax().y});
 }
 
 void ScreenScroller::EnableCurrentAndNeighbours() {

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "ui/panels/PanelID.h"
 
+class AnchoredRect;
 class Panel;
 class TouchGestures;
 
@@ -40,9 +41,12 @@ private:
     void FollowGesture();
     void Drag();
     void TurnBy(int pages);
-    void MakeCurrent(int index);
+    /// Pages that a swipe brings next to the new one wait for the pages to arrive.
+    void MakeCurrent(int index, bool enableNow);
     void Ease();
     void PlacePages();
+    float LeftEdge(int index) const;
+    void SetLeftEdge(int index, float x);
     void EnableCurrentAndNeighbours();
     void EnableOnlyRange(int first, int last);
     Panel& Page(int index) const;
@@ -53,6 +57,8 @@ private:
     float scrollSpeed = 10;
     /// From left to right.
     std::vector<Ref<Panel>> scrollPanelList;
+    /// The pages' rectangles, in the same order.
+    std::vector<Ref<AnchoredRect>> scrollRectTransList;
     /// No gestures at all, and only the current page stays on.
     bool forceDisableScroll = false;
 
@@ -61,4 +67,6 @@ private:
     bool pressIsElsewhere = false;
     int currentPanelIndex = 0;
     int prevPanelIndex = 0;
+    /// The left anchor last given to a page, in screen widths from the left edge.
+    float targetMinPosX = 0;
 };

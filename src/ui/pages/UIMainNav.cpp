@@ -61,6 +61,7 @@ void UIMainNav::ClearNotification(const std::string& name) {
 
 void UIMainNav::OnWake() {
     Instance = this;
+    arrowPos = arrowRectTrans->LocalPosition();
 }
 
 void UIMainNav::OnStart() {
@@ -68,9 +69,9 @@ void UIMainNav::OnStart() {
     notificationMarker_Tank->SetActive(FishTank::instance->IsChestFull());
 }
 
+// The arrow and the buttons share the bar as their parent.
 void UIMainNav::OnFrame() {
-    Vec3 position = arrowRectTrans->Position();
-    const float target = mainNavButtons.at(currentHighlightIndex)->Owner().Position().x;
-    position.x = Mix(position.x, target, SmoothStep(Clock::FrameTime() * arrowSlideSpeed));
-    arrowRectTrans->SetPosition(position);
+    const float target = mainNavButtons.at(currentHighlightIndex)->Owner().LocalPosition().x;
+    const float x = Mix(arrowRectTrans->LocalPosition().x, target, SmoothStep(Clock::FrameTime() * arrowSlideSpeed));
+    arrowRectTrans->SetLocalPosition({x, arrowPos.y, arrowPos.z});
 }

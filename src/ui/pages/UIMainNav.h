@@ -40,4 +40,6 @@ private:
     Ref<SceneObject> notificationMarker_Tank;
 
     size_t currentHighlightIndex = 0;
+    /// Where the arrow was authored, in the bar; it slides along x only.
+    Vec3 arrowPos;
 };

@@ -3,6 +3,8 @@
 #include "support/Finger.h"
 #include "support/GameTest.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/pages/UIMainNav.h"
+#include "ui/pages/UIMainNavButton.h"
 #include "ui/pages/ScreenScroller.h"
 #include "ui/panels/Panel.h"
 #include "ui/panels/PanelManager.h"
@@ -96,5 +98,40 @@ TEST_F(Pager, NeitherEasingNorSwipesActBeneathAnotherScreen) {
     Swipe({-200, 0});
     StepSeconds(2);
     EXPECT_EQ(Current(), Egg);
-    EXPECT_EQ(PagesOn(), std::vector({MainMenu, FishTank}));
+    EXPECT_EQ(PagesOn(), std::vector({CharacterSelect, MainMenu})) << "the pages change only once they arrive";
+}
+
+TEST_F(Pager, APressWhoseEndWentUnseenDoesNotPullThePagesAtTheNextOne) {
+    finger.Down({100, 868});
+    finger.MoveBy({2, 0}, 3);
+    ScreenScroller::Instance->scrollEnabled = false;
+    finger.Up();
+    Step();
+    ScreenScroller::Instance->scrollEnabled = true;
+
+    finger.Down({400, 868});
+    finger.MoveBy({10, 0}, 3);
+    EXPECT_NEAR(LeftEdge(MainMenu), 10.0f / 540, 0.01f);
+    finger.Up();
+}
+
+TEST_F(Pager, ASecondSwipeBeforeThePagesArriveShowsThePageItTurnsTo) {
+    Swipe({-162, 0});
+    EXPECT_EQ(PagesOn(), std::vector({CharacterSelect, MainMenu, Egg})) << "the neighbours wait for the pages";
+    Swipe({-162, 0});
+    EXPECT_EQ(Current(), FishTank);
+    EXPECT_TRUE(PanelManager::Instance->IsScreenEnabled(FishTank));
+    StepSeconds(1);
+    EXPECT_EQ(PagesOn(), std::vector({Egg, FishTank}));
+}
+
+// The tutorial makes every button of the bar live, the current page's too.
+TEST_F(Pager, OnlyTheMainMenusButtonStartsARunFromItsOwnPage) {
+    ScreenScroller::Instance->SetCurrentPanel(Egg);
+    StepSeconds(1);
+    UIMainNav::Instance->SetAllButtonsInteractable(true);
+    At("Interface/Canvas/MainNav/Bar/Eggs").Require<UIMainNavButton>().SetCurrentPanel();
+    StepSeconds(1);
+    EXPECT_EQ(GameController::CurrentState(), GameStates::Menu);
+    EXPECT_EQ(PagesOn(), std::vector({MainMenu, Egg, FishTank}));
 }
