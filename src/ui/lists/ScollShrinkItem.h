@@ -13,6 +13,9 @@ public:
     /// 1 is full size; -0.5 or less stands for an item that is off the screen.
     void SetScale(float scale);
 
+    /// Its own object, whose position the list watches.
+    Ref<SceneObject> itemTransform;
+
 private:
     bool scaleShrink = true;
     /// Passes the scale to the animator's "Scale".

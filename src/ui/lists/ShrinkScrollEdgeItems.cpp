@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/AnchoredRect.h"
 #include "ui/lists/ScollShrinkItem.h"
+#include "ui/widgets/CameraExtension.h"
 
 namespace {
 
@@ -24,28 +26,51 @@ void ShrinkScrollEdgeItems::Describe(TypeInfo<ShrinkScrollEdgeItems>& type) {
 }
 
 void ShrinkScrollEdgeItems::Initialize() {
+    leftLimit = 0;
+    rightLimit = Dot(frameRect->LocalRect().Size(), Along());
     scrollItems = containerRect->Owner().FindAllBelow<ScollShrinkItem>(Search::IncludeInactive);
+    // An item that has not woken yet has not taken its object.
+    for (const Ref<ScollShrinkItem>& item : scrollItems) item->itemTransform = item->Owner();
+}
+
+void ShrinkScrollEdgeItems::OnWake() {
+    uiCamera = CameraExtension::GetUICamera();
 }
 
 void ShrinkScrollEdgeItems::OnEnable() {
     Initialize();
 }
 
+Vec2 ShrinkScrollEdgeItems::Along() const {
+    return direction == Directions::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
+}
+
+// Full size one proximity from an edge, shrinking to nothing at half of it.
+float ShrinkScrollEdgeItems::ScaleAt(float position, bool& nearFirst, bool& nearFar) const {
+    float fromEdge = edgeShrinkProximity;
+    bool* side = nullptr;
+    if (position < leftLimit + edgeShrinkProximity) {
+        fromEdge = position - leftLimit;
+        side = &nearFirst;
+    } else if (position > rightLimit - edgeShrinkProximity) {
+        fromEdge = rightLimit - position;
+        side = &nearFar;
+    }
+    const float scale = 1 - std::min(std::abs(2 * fromEdge / edgeShrinkProximity - 2), 1.0f);
+    if (side && scale <= kHiddenScale) *side = true;
+    return scale;
+}
+
 void ShrinkScrollEdgeItems::OnLateFrame() {
-    const Vec2 along = direction == Directions::Horizontal ? Vec2(1, 0) : Vec2(0, 1);
     const Rect frame = frameRect->LocalRect();
     const Matrix toFrame = frameRect->Owner().WorldMatrix().Inverse();
-    const float length = Dot(frame.Size(), along);
 
     bool showLeftArrow = false;
     bool showRightArrow = false;
     for (const Ref<ScollShrinkItem>& item : scrollItems) {
         if (!item) continue;
-        const float position = Dot(toFrame.Point(item->Owner().Position()).XY() - frame.Min(), along);
-        const float fromEdge = std::min(position, length - position);
-        const float scale = Clamp01(2 * fromEdge / edgeShrinkProximity - 1);
-        if (scale <= kHiddenScale) (position < length / 2 ? showLeftArrow : showRightArrow) = true;
-        item->SetScale(scale);
+        const float position = Dot(toFrame.Point(item->itemTransform->Position()).XY() - frame.Min(), Along());
+        item->SetScale(ScaleAt(position, showLeftArrow, showRightArrow));
     }
     if (leftArrowAnim) leftArrowAnim->SetBool("On", showLeftArrow);
     if (rightArrowAnim) rightArrowAnim->SetBool("On", showRightArrow);

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 
 class AnchoredRect;
+class Camera;
 class Animator;
 class ScollShrinkItem;
 
@@ -19,8 +20,13 @@ public:
     void Initialize();
 
 private:
+    void OnWake() override;
     void OnEnable() override;
     void OnLateFrame() override;
+
+    Vec2 Along() const;
+    /// The scale of an item at `position` along the frame; sets the flag of an edge where it is all but hidden.
+    float ScaleAt(float position, bool& nearFirst, bool& nearFar) const;
 
     Directions direction = Directions::Horizontal;
     Ref<AnchoredRect> frameRect;
@@ -32,4 +38,8 @@ private:
     float edgeShrinkProximity = 100;
 
     std::vector<Ref<ScollShrinkItem>> scrollItems;
+    /// The frame's two edges along the list, in frame units from its first.
+    float leftLimit = 0;
+    float rightLimit = 0;
+    Ref<Camera> uiCamera;
 };

@@ -3,8 +3,9 @@
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeInfo.h"
+#include "fishtank/tank/FishTank.h"
 #include "run/flow/GameController.h"
-#include "ui/menus/MenuFlow.h"
+#include "ui/pages/ScreenScroller.h"
 #include "ui/panels/PanelManager.h"
 
 namespace {
@@ -42,7 +43,14 @@ void PauseMenu::Restart() {
 void PauseMenu::Exit() {
     GameController::ResetGame.Raise();
     GameController::SetCurrentState(GameStates::Menu);
-    MenuFlow::ReturnToPage(PanelID::Pause, CameraPositions::MainMenu, PanelID::MainMenu);
+
+    // The tank is back before the pause screen starts to leave.
+    FishTank::instance->Toggle(true);
+    PanelManager::Instance->DisableScreen(PanelID::Pause);
+    FishTank::instance->SetFishtankCamera(CameraPositions::MainMenu);
+    PanelManager::Instance->EnableScreen(PanelID::MainNav);
+    ScreenScroller::Instance->SetCurrentPanel(PanelID::MainMenu);
+    ScreenScroller::Instance->scrollEnabled = true;
     Sound::UnpauseCategory("Move");
     Sound::Play("UI_Back");
     Sound::Stop("UI_TimeWarning");

@@ -31,6 +31,7 @@ void ScreenCover::OnWake() {
     if (slot) throw Error("ScreenCover singleton already created!");
     slot = this;
     hideComplete();
+    if (colorRenderer) matPropertyBlock = colorRenderer->GetColor();
 }
 
 void ScreenCover::FadeOff(float duration, std::optional<Color> colour) {
@@ -53,7 +54,8 @@ void ScreenCover::Play(std::string_view state, float duration, std::optional<Col
     }
     if (colorRenderer) {
         colorRenderer->SetEnabled(true);
-        colorRenderer->SetColor(colour.value_or(Color::Black()));
+        matPropertyBlock = colour.value_or(Color::Black());
+        colorRenderer->SetColor(matPropertyBlock);
     }
     fadeAnim->Restart(state);
     fadeAnim->SetSpeed(1 / std::max(duration, kShortestFade));

@@ -39,4 +39,6 @@ private:
     Ref<Image> colorImage;
     Ref<Drawable> colorRenderer;
     std::function<void()> callbackWhenFaded;
+    /// The renderer's own colour, which the fades set.
+    Color matPropertyBlock;
 };

@@ -30,8 +30,9 @@ void Collider2DButton::OnDisable() {
     InputHandler::onTouchUp.Remove(this, &Collider2DButton::OnTouchUp);
 }
 
+// A touch that is ignored leaves the one before it as it was.
 void Collider2DButton::OnTouchDown() {
-    touchDown = TakesTouchAt(InputHandler::GetTouchPos());
+    if (TakesTouchAt(InputHandler::GetTouchPos())) touchDown = true;
 }
 
 void Collider2DButton::OnTouchUp() {

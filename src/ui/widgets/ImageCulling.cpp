@@ -10,9 +10,13 @@ constexpr float kFaintestAlpha = 0.003f;
 
 void ImageCulling::OnWake() {
     img = Owner().Find<Image>();
-    if (!img) SetEnabled(false);
+    if (!img) return SetEnabled(false);
+    imgEnabled = img->IsEnabled();
 }
 
 void ImageCulling::OnFrame() {
-    img->SetEnabled(img->GetColor().a > kFaintestAlpha);
+    const bool visible = img->GetColor().a > kFaintestAlpha;
+    if (visible == imgEnabled) return;
+    imgEnabled = visible;
+    img->SetEnabled(imgEnabled);
 }

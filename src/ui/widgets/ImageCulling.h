@@ -11,4 +11,5 @@ private:
     void OnFrame() override;
 
     Ref<Image> img;
+    bool imgEnabled = false;
 };

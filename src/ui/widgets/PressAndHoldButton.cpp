@@ -17,7 +17,7 @@ void PressAndHoldButton::ResetSettings() {
 
 // The count is kept before the event is raised, so that a listener can cancel the hold.
 void PressAndHoldButton::OnFrame() {
-    if (timeButtonHeldFor < 0) return;
+    if (timeButtonHeldFor <= 0) return;
     timeButtonHeldFor += Clock::FrameTime();
     const float wait = timeBetweenEvents(static_cast<float>(eventsCalled));
     if (timeButtonHeldFor < wait) return;

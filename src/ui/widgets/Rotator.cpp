@@ -12,6 +12,7 @@ void Rotator::Describe(TypeInfo<Rotator>& type) {
 }
 
 void Rotator::OnStart() {
+    myTrans = Owner();
     if (randomOffset) Turn(static_cast<float>(Random::Range(0, 360)));
 }
 
@@ -21,8 +22,8 @@ void Rotator::OnFrame() {
 
 void Rotator::Turn(float degrees) {
     if (space == Space::Self) {
-        Owner().Turn(vector * degrees);
+        myTrans->Turn(vector * degrees);
     } else {
-        Owner().TurnInWorld(vector * degrees);
+        myTrans->TurnInWorld(vector * degrees);
     }
 }

@@ -20,4 +20,6 @@ private:
     Vec3 vector;
     bool randomOffset = false;
     Space space = Space::Self;
+
+    Ref<SceneObject> myTrans;
 };

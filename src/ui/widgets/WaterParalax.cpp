@@ -14,5 +14,6 @@ void WaterParalax::OnStart() {
 }
 
 void WaterParalax::OnFrame() {
-    Owner().SetPosition(startPos + (camStartPos - cam->Owner().Position()) * paralaxDirs);
+    offsetPos = (camStartPos - cam->Owner().Position()) * paralaxDirs;
+    Owner().SetPosition(startPos + offsetPos);
 }

@@ -19,4 +19,5 @@ private:
     Ref<Camera> cam;
     Vec3 startPos;
     Vec3 camStartPos;
+    Vec3 offsetPos;
 };

@@ -33,7 +33,8 @@ void iPhoneXCompliance::SetUIOffsets(float width, float height) {
         iPhoneX = std::max(width, height) / std::min(width, height) > kTallRatio;
         initComplete = true;
     }
-    screenSize = {width, height};
+    oneOverScreenWidth = 1 / width;
+    oneOverScreenHeight = 1 / height;
     if (!iPhoneX) return;
 
     const Vec2 longSide = isLandscape ? Vec2(1, 0) : Vec2(0, 1);
@@ -52,7 +53,7 @@ bool iPhoneXCompliance::IsPosInSafeZone(Vec3 screenPos) {
     if (!iPhoneX) return true;
     const Vec2 margin =
         isLandscape ? Vec2(safeMarginTopBottom, safeMarginLeftRight) : Vec2(safeMarginLeftRight, safeMarginTopBottom);
-    const Vec2 point = screenPos.XY() / screenSize;
+    const Vec2 point(screenPos.x * oneOverScreenWidth, screenPos.y * oneOverScreenHeight);
     return point.x > margin.x && point.x < 1 - margin.x && point.y > margin.y && point.y < 1 - margin.y;
 }
 
@@ -62,9 +63,10 @@ void iPhoneXCompliance::OnWake() {
 
 void iPhoneXCompliance::OnLateFrame() {
     if (!orientationCanSwap || Clock::FrameCount() % kFramesBetweenChecks != 0) return;
-    const Vec2 size = Display::Size();
-    if (isMaster) isLandscape = size.y < size.x;
+    screenWidth = Display::Size().x;
+    screenHeight = Display::Size().y;
+    if (isMaster) isLandscape = screenHeight < screenWidth;
     if (isLandscape == localIsLandscape) return;
     localIsLandscape = isLandscape;
-    SetUIOffsets(size.x, size.y);
+    SetUIOffsets(screenWidth, screenHeight);
 }

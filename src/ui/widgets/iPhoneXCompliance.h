@@ -20,7 +20,10 @@ private:
     static inline bool initComplete = false;
     static inline bool iPhoneX = false;
     static inline bool isLandscape = false;
-    static inline Vec2 screenSize;
+    static inline float screenWidth = 0;
+    static inline float screenHeight = 0;
+    static inline float oneOverScreenWidth = 0;
+    static inline float oneOverScreenHeight = 0;
 
     /// The one that watches for the screen being turned; the others follow it.
     bool isMaster = false;
