@@ -131,6 +131,7 @@ protected:
     }
 
     void SeeTheOffers() {
+        VisitPopup("InfoButton.ShowInfo");
         VisitPopup("MainMenu.OpenCrossPromo", "PopupWindowUI.PopupCancelled");
         VisitPopup("MainMenu.OpenCrossPromo", "PopupWindowUI.PopupCancelled");
         PressKey("Escape");
@@ -153,6 +154,7 @@ protected:
     void ChangeLanguage() {
         for (const char* control : {"Bar/Fish", "Bar/Tank", "Bar/Home", "MainMenu.OpenSettings"}) Tap(control, 0.4f);
         Visit("LocNotifier.ChangeToNextLanguage");
+        VisitPopup("Window/RateUs", "Later");
         VisitPopup("Window/Credits", "Credits/Content/Window/Close");
         Visit("Settings/Content/Window/Close");
     }

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 #include "engine/reflect/TypeInfo.h"
 #include "ui/developer/DEBUG_PopupRateMe.h"
+#include "ui/developer/DebugBuildOnly.h"
 #include "ui/developer/DebugLogGameState.h"
 #include "ui/developer/Screenshot.h"
 #include "ui/lists/ScollShrinkItem.h"
@@ -39,5 +40,5 @@ void AddMenuTypes() {
     Types::Add<CrossPromoPopup, OpenAppstoreURL, RateUsNotifier, RateUsPanel>();
     Types::Add<Collider2DButton, Framerate, ImageCulling, InvisibleButton, PressAndHoldButton, Rotator, WaterParalax,
                iPhoneXCompliance, iPhoneXVignette>();
-    Types::Add<DEBUG_PopupRateMe, DebugLogGameState, Screenshot>();
+    Types::Add<DEBUG_PopupRateMe, DebugBuildOnly, DebugLogGameState, Screenshot>();
 }

@@ -29,6 +29,7 @@ void PanelManager::Describe(TypeInfo<PanelManager>& type) {
     type.Method("EnableOnlyScreen", &PanelManager::EnableOnlyScreen);
     type.Method("NavigateBack", &PanelManager::NavigateBack);
     type.Method("ReturnToScreen", &PanelManager::ReturnToScreen);
+    type.Method("AddScreenToNavHistory", &PanelManager::AddScreenToNavHistory);
 }
 
 void PanelManager::OnWake() {
