@@ -1,11 +1,12 @@
+#include "engine/preferences/Preferences.h"
 #include "engine/ui/AnchoredRect.h"
 #include "run/flow/GameController.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/pages/ScreenScroller.h"
 #include "ui/pages/UIMainNav.h"
 #include "ui/pages/UIMainNavButton.h"
-#include "ui/pages/ScreenScroller.h"
 #include "ui/panels/Panel.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
@@ -134,4 +135,22 @@ TEST_F(Pager, OnlyTheMainMenusButtonStartsARunFromItsOwnPage) {
     StepSeconds(1);
     EXPECT_EQ(GameController::CurrentState(), GameStates::Menu);
     EXPECT_EQ(PagesOn(), std::vector({MainMenu, Egg, FishTank}));
+}
+
+TEST_F(Pager, TheMainPageShowsTheFishThatWasSelectedWhileItWasAway) {
+    const SceneObject& holder = At("Interface/Canvas/Pages/MainMenu/Fish/Holder");
+    const Ref<SceneObject> shown = holder.Child(0);
+    ScreenScroller::Instance->SetCurrentPanel(CharacterSelect);
+    StepSeconds(1);
+    ScreenScroller::Instance->SetCurrentPanel(MainMenu);
+    StepSeconds(1);
+    EXPECT_TRUE(shown) << "the same fish stays";
+
+    Preferences::SetString("selectedCharacter", "Bumble");
+    ScreenScroller::Instance->SetCurrentPanel(CharacterSelect);
+    StepSeconds(1);
+    ScreenScroller::Instance->SetCurrentPanel(MainMenu);
+    StepSeconds(1);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(holder.ChildCount(), 1);
 }
