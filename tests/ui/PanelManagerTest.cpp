@@ -58,6 +58,13 @@ TEST_F(PanelManagerTest, AScreenStopsTakingTapsAtOnceAndGoesWhenItsTransitionEnd
     }
 }
 
+// The back key is read before the animations, and must not press a button of a screen that has just been put away.
+TEST_F(PanelManagerTest, AScreenOnItsWayOffTakesNoTapInTheFrameItWasPutAway) {
+    ASSERT_TRUE(At("Screens/Game").Require<CanvasGroup>().Interactable());
+    Screens().DisableScreen(Game);
+    EXPECT_FALSE(At("Screens/Game").Require<CanvasGroup>().Interactable());
+}
+
 TEST_F(PanelManagerTest, TheHistoryLeadsBack) {
     EXPECT_EQ(Screens().PeekLastScreen(), Game) << "the initial screens come on in the order of their ids";
     Screens().EnableScreen(Pause);
