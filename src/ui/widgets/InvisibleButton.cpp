@@ -5,11 +5,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Interface.h"
 
+// Without both it does nothing, and leaves the image as it is.
 void InvisibleButton::OnStart() {
-    auto* image = Owner().Find<Image>();
+    image = Owner().Find<Image>();
     button = Owner().Find<Button>();
-    if (image) image->SetEnabled(false);
-    if (!image || !button) SetEnabled(false);
+    if (!image || !button) return SetEnabled(false);
+    image->SetEnabled(false);
 }
 
 void InvisibleButton::OnFrame() {

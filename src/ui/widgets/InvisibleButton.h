@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class Button;
+class Image;
 
 /// Clicks the button on its object when the pointer goes down anywhere that the interface does not cover.
 class InvisibleButton : public Component {
@@ -10,5 +11,6 @@ private:
     void OnStart() override;
     void OnFrame() override;
 
+    Ref<Image> image;
     Ref<Button> button;
 };
