@@ -127,4 +127,49 @@ TEST_F(TutorialTest, ProgressCanBeMovedOnAndForgotten) {
     EXPECT_TRUE(Preferences::HasKey("FTUE_BOOKMARK_FTUE_Run_TapToPlay"));
 }
 
+/// A tutorial of three screens of its own: "First" leads to "Second", and "Last", which ends it, leads back to "First".
+class TutorialChapterTest : public GameTest {
+protected:
+    TutorialChapterTest() {
+        LoadObjects(R"({ "Screens": {
+            "PanelManager": { "initialPanels": ["MainMenu"] },
+            "children": {
+                "Menu": { "extends": "templates/ui/Screen", "with": { "id": "MainMenu" } },
+                "FTUE": {
+                    "extends": "templates/ui/Screen", "with": { "id": "FTUE" },
+                    "FTUEManager": {},
+                    "children": {
+                        "First": { "extends": "templates/tutorial/Step", "with": { "next": "../Second" } },
+                        "Second": { "extends": "templates/tutorial/Step" },
+                        "Last": { "extends": "templates/tutorial/Step", "with": { "next": "../First" },
+                                  "UI_FTUEScreen": { "isLastFTUEScreen": true } }
+                    }
+                }
+            } } })");
+        StepSeconds(0.5f);
+    }
+
+    static FTUEManager& Tutorial() { return *FTUEManager::instance; }
+};
+
+TEST_F(TutorialChapterTest, AFollowUpThatCannotComeUpEndsTheChapter) {
+    struct Case {
+        std::string_view shownBefore, screen;
+    };
+    for (const Case step : {Case{"Second", "First"}, Case{"", "Last"}}) {
+        SCOPED_TRACE(step.screen);
+        if (!step.shownBefore.empty()) Tutorial().SetScreenAsShown(step.shownBefore, true);
+        const GameStates before = GameController::CurrentState();
+        ASSERT_TRUE(Tutorial().ShowScreenIfNecessary(step.screen));
+        Step();
+        ASSERT_EQ(GameController::CurrentState(), GameStates::FTUEPanel);
+
+        EXPECT_TRUE(Tutorial().CompleteFTUEScreenIfNecessary());
+        StepSeconds(1);
+        EXPECT_FALSE(Tutorial().IsScreenBeingShown());
+        EXPECT_FALSE(PanelManager::Instance->IsScreenEnabled(PanelID::FTUE));
+        EXPECT_EQ(GameController::CurrentState(), before);
+    }
+}
+
 }  // namespace

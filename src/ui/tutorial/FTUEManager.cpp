@@ -131,9 +131,10 @@ bool FTUEManager::CompleteFTUEScreenIfNecessary() {
     }
     lastScreenShown = std::exchange(currentScreen, nullptr);
 
-    if (const UI_FTUEScreen* next = screen.ScreenToShowOnComplete()) {
-        ShowScreenIfNecessary(next->ScreenKey());
-    } else {
+    // A follow-up that was shown before, or any after the last screen, would leave the layer up with nothing on it
+    // that could ever complete it: the chapter ends there instead.
+    const UI_FTUEScreen* next = screen.ScreenToShowOnComplete();
+    if (!next || !ShowScreenIfNecessary(next->ScreenKey())) {
         PanelManager::Instance->DisableScreen(PanelID::FTUE);
         GameController::PopState();
     }
