@@ -1,4 +1,7 @@
+#include <gmock/gmock.h>
+
 #include "engine/audio/Sound.h"
+#include "engine/base/Error.h"
 #include "engine/base/Strings.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/ui/CanvasGroup.h"
@@ -10,6 +13,7 @@
 #include "run/player/Player.h"
 #include "run/settings/SettingsContainer.h"
 #include "support/GameTest.h"
+#include "ui/currency/HUDInvCoins.h"
 #include "ui/currency/HUDInvGeneric.h"
 #include "ui/hud/FrenzyUI.h"
 #include "ui/hud/HUD.h"
@@ -76,6 +80,18 @@ TEST_F(RunDisplayTest, ACurrencyLabelCountsToEachChangeWhileItIsActive) {
     label.Require<HUDInvGeneric>().ToggleMaxCurrencyBar();
     StepSeconds(0.7f);
     EXPECT_EQ(flash.Alpha(), 0);
+}
+
+TEST_F(RunDisplayTest, ACurrencyLabelWritesItsPatternAndAPatternItCannotWriteFailsTheLoad) {
+    Set(Coins, 999);
+    LoadObjects(R"({ "Count": { "AnchoredRect": {}, "Label": {}, "HUDInvCoins": { "LabelFormat": "#,##0" } } })");
+    Inventory::Currencies.Add(Coins, 1, false);
+    Step();
+    EXPECT_EQ(TextOf(At("Count")), "1,000");
+
+    EXPECT_THAT(
+        [this] { LoadObjects(R"({ "Share": { "Label": {}, "HUDInvCoins": { "LabelFormat": "0%" } } })"); },
+        testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Share"), testing::HasSubstr("0%"))));
 }
 
 TEST_F(RunDisplayTest, TheGaugeEasesToTheHealthAndTheBarGainsALevelAFrame) {

@@ -1,7 +1,5 @@
 #include "ui/currency/HUDInvCurrency.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "engine/reflect/TypeInfo.h"
@@ -18,7 +16,7 @@ constexpr float kFadeCutOff = 0.1f;
 }  // namespace
 
 void HUDInvCurrency::Describe(TypeInfo<HUDInvCurrency>& type) {
-    type.Field("LabelFormat", &HUDInvCurrency::LabelFormat);
+    type.Property("LabelFormat", &HUDInvCurrency::GetLabelFormat, &HUDInvCurrency::SetLabelFormat);
     type.Field("scoreLerpTimer", &HUDInvCurrency::scoreLerpTimer);
     type.Field("fillBar", &HUDInvCurrency::fillBar);
     type.Field("alternateCurrency", &HUDInvCurrency::alternateCurrency);
@@ -59,16 +57,15 @@ Routine HUDInvCurrency::CountUpText(int from, int to) {
     Write(to);
 }
 
-void HUDInvCurrency::Write(int amount) {
-    const std::string_view pattern = LabelFormat;
-    const std::size_t digitsBegin = std::min(pattern.find_first_of("0#"), pattern.size());
-    const std::size_t digitsEnd = std::min(pattern.find_first_not_of("0#", digitsBegin), pattern.size());
-    const auto width = std::count(pattern.begin() + digitsBegin, pattern.begin() + digitsEnd, '0');
+void HUDInvCurrency::SetLabelFormat(std::string_view pattern) {
+    // Parsed as it is loaded, so that a pattern the label cannot write fails the content, naming the label.
+    StrFormat = NumberFormat(pattern);
+    LabelFormat = pattern;
+}
 
-    fmt::memory_buffer text;
-    fmt::format_to(std::back_inserter(text), "{}{}{:0{}}{}", amount < 0 ? "-" : "", pattern.substr(0, digitsBegin),
-                   std::abs(std::int64_t{amount}), width, pattern.substr(digitsEnd));
-    LabelText->SetText({text.data(), text.size()});
+void HUDInvCurrency::Write(int amount) {
+    StrFormat.Write(amount, written);
+    LabelText->SetText(written);
 }
 
 void HUDInvCurrency::RefreshFillBar() {

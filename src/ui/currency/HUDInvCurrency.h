@@ -3,6 +3,7 @@
 #include <string>
 
 #include "state/Inventory.h"
+#include "ui/currency/NumberFormat.h"
 #include "ui/currency/UILabelBase.h"
 
 class CanvasGroup;
@@ -26,11 +27,15 @@ private:
     void InventoryChangeCallback(CurrencyTypes type, int newAmount, int oldAmount);
     Routine CountUpText(int from, int to);
     Routine ShowMaxCurrency();
+    const std::string& GetLabelFormat() const { return LabelFormat; }
+    void SetLabelFormat(std::string_view pattern);
     void Write(int amount);
     void RefreshFillBar();
 
-    /// How a changed amount is written: a zero for each digit that is always shown, with any text around them.
+    /// How a changed amount is written, such as "00000" or "#,##0"; the amount on becoming active is written plain.
     std::string LabelFormat = "00000";
+    NumberFormat StrFormat{LabelFormat};
+    std::string written;
 
     /// The length of a count-up, in seconds.
     float scoreLerpTimer = 0;
