@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -21,6 +22,7 @@
 #include "ui/hud/WarningIconManager.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/results/EOR_UI.h"
+#include "ui/sound/AnimationResponder.h"
 #include "ui/sound/MuteButtons.h"
 
 namespace {
@@ -182,6 +184,18 @@ TEST_F(RunDisplayTest, TheFishShrinksBackThroughEveryFormOneAtATime) {
         }
     }
     EXPECT_EQ(forms, (std::vector{8, 7, 6, 5, 4, 3, 2, 1, 0}));
+}
+
+TEST_F(RunDisplayTest, TheFishsJawsSnapAudiblyWhenItBites) {
+    Launch();
+    Player::instance->Owner().SetActive(true);
+    const auto jaws = Player::instance->Owner().FindBelow<AnimationResponder>();
+    ASSERT_TRUE(jaws);
+    EXPECT_FALSE(Sound::IsPlaying("Jaw_Generic"));
+    jaws->Owner().Require<Animator>().Restart("Bite");
+    bool snapped = false;
+    for (int frame = 0; frame < 20; ++frame, Step()) snapped = snapped || Sound::IsPlaying("Jaw_Generic");
+    EXPECT_TRUE(snapped);
 }
 
 TEST_F(RunDisplayTest, AStoredSwitchSilencesItsMasterCategory) {
