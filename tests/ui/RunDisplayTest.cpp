@@ -96,6 +96,31 @@ TEST_F(RunDisplayTest, ACurrencyLabelWritesItsPatternAndAPatternItCannotWriteFai
         testing::ThrowsMessage<ContentError>(testing::AllOf(testing::HasSubstr("Share"), testing::HasSubstr("0%"))));
 }
 
+TEST_F(RunDisplayTest, ALabelSwitchedOffMidFlashCanFlashAgain) {
+    LoadObjects(R"({ "Count": { "AnchoredRect": {}, "Label": {}, "HUDInvCoins": { "maxCurrencyBar": "Bar" },
+        "children": { "Bar": { "AnchoredRect": {}, "Image": {}, "CanvasGroup": { "alpha": 0 } } } } })");
+    HUDInvCoins& label = At("Count").Require<HUDInvCoins>();
+    const CanvasGroup& flash = At("Count/Bar").Require<CanvasGroup>();
+    label.ToggleMaxCurrencyBar();
+    StepSeconds(2.2f);
+    At("Count").SetActive(false);
+    At("Count").SetActive(true);
+    EXPECT_EQ(flash.Alpha(), 0);
+
+    label.ToggleMaxCurrencyBar();
+    Step();
+    EXPECT_EQ(flash.Alpha(), 1);
+}
+
+TEST_F(RunDisplayTest, ThePauseButtonHoldsOnlyARunInPlay) {
+    Launch();
+    ASSERT_EQ(GameController::CurrentState(), GameStates::Menu);
+    HUD::instance->Pause();
+    Step();
+    EXPECT_EQ(GameController::CurrentState(), GameStates::Menu);
+    EXPECT_FALSE(PanelManager::Instance->IsScreenEnabled(PanelID::Pause));
+}
+
 TEST_F(RunDisplayTest, TheGaugeEasesToTheHealthAndTheBarGainsALevelAFrame) {
     Launch();
     PanelManager::Instance->EnableScreen(PanelID::Game);

@@ -14,8 +14,9 @@ void FrenzyUI::Init(int count) {
     const FrenzyStrip& first = *frenzyStripContainer;
     frenzyStripObjects = {frenzyStripContainer};
     for (int i = 1; i < count; ++i) frenzyStripObjects.emplace_back(Scene::Copy(first, {first.Owner().Parent()}));
+    UICount = count;
 }
 
 void FrenzyUI::SetEnabledStrips(int count) {
-    for (int i = 0; i < std::ssize(frenzyStripObjects); ++i) frenzyStripObjects[i]->Toggle(i < count);
+    for (int i = 0; i < UICount; ++i) frenzyStripObjects[i]->Toggle(i < count);
 }

@@ -22,4 +22,5 @@ private:
 
     Ref<FrenzyStrip> frenzyStripContainer;
     std::vector<Ref<FrenzyStrip>> frenzyStripObjects;
+    int UICount = 0;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "ui/currency/UILabelBase.h"
+#include "engine/scene/Component.h"
 
-/// Shows the run's clock in seconds, as in "05.24".
-class GetGameTime : public UILabelBase {
+class Label;
+
+/// Shows the run's clock in seconds on the label of its object, as in "05.24".
+class GetGameTime : public Component {
 private:
+    void OnStart() override;
     void OnFrame() override;
+
+    Ref<Label> textObj;
 };

@@ -34,7 +34,7 @@ void HUD::OnStart() {
 
 void HUD::OnFrame() {
     const Curve& totalAt = Player::instance->ExperienceCurve();
-    const float expProgression = Ratio(experience - totalAt(level), totalAt(level + 1) - totalAt(level));
+    expProgression = Ratio(experience - totalAt(level), totalAt(level + 1) - totalAt(level));
     if (expProgression >= 1) ++level;
     expSlider->SetFillAmount(expProgression);
 }
@@ -69,6 +69,7 @@ void HUD::ResetXPBar() {
     fishEaten = 0;
     level = 0;
     experience = 0;
+    expProgression = 0;
     expSlider->SetFillAmount(0);
     fishEatenText->SetText("0");
 }

@@ -40,6 +40,9 @@ private:
     /// The bar's own count, which rises by one a frame at most.
     int level = 0;
     int experience = 0;
+
+    /// The way through the bar's level, from 0; 1 and above until the level catches up.
+    float expProgression = 0;
     /// Zeroed with the bar; the label shows the inventory's count instead.
     int fishEaten = 0;
 };

@@ -34,6 +34,7 @@ void HealthBar::OnWake() {
     instance = this;
     Player::OnHealthChanged.Add(this, &HealthBar::OnHealthChanged);
     GameController::ResetGame.Add(this, &HealthBar::resetValues);
+    fillRot = fillRectTransform->LocalAngles();
 }
 
 void HealthBar::OnFrame() {
@@ -41,7 +42,8 @@ void HealthBar::OnFrame() {
     currentValue = MoveToward(currentValue, targetVal, step);
 
     const float fill = Ratio(currentValue, maxValue);
-    fillRectTransform->SetLocalAngles(Vec3(fillRectTransform->LocalAngles().XY(), Lerp(emptyRot, fullRot, fill)));
+    fillRot.z = Lerp(emptyRot, fullRot, fill);
+    fillRectTransform->SetLocalAngles(fillRot);
     if (fillImage) fillImage->SetFillAmount(fill);
 }
 
@@ -57,7 +59,8 @@ void HealthBar::OnHealthChanged(float, float newHealth) {
         maxValue = newHealth;
         const Player& player = *Player::instance;
         const float growth = Ratio(player.Level(), std::max(player.GetLevelCap(), 1));
-        barRect->SetLocalScale(Vec3::All(Lerp(minScale, maxScale, growth)));
+        barScale = Vec3::All(Lerp(minScale, maxScale, growth));
+        barRect->SetLocalScale(barScale);
         PlayEvolvePFX();
     }
     bgAnimator->SetFloat("Health", Ratio(targetVal, maxValue));

@@ -36,10 +36,14 @@ private:
     /// The gauge's scale at level 0 and at the level cap.
     float minScale = 1.4f;
     float maxScale = 2.2f;
+    Vec3 barScale;
 
     /// The hand's angles, in degrees.
     float emptyRot = -124;
     float fullRot = 0;
+
+    /// The hand's angles when the gauge woke; only z changes.
+    Vec3 fillRot;
 
     float currentValue = 0;
     float targetVal = 0;

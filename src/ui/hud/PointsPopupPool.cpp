@@ -6,6 +6,7 @@
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "ui/hud/PointsPopupNotifier.h"
 
 namespace {
 
@@ -30,20 +31,20 @@ void PointsPopupPool::ShowPointsPopup(int points, Vec2 screenPos) {
     popup.SetActive(true);
 
     const Vec2 anchor = screenPos / Display::Size();
-    popup.Require<AnchoredRect>().SetAnchors(anchor, anchor);
-    popup.Require<Label>().SetNumber(points, "+");
-    StartRoutine(RaiseAndFadeText(popup));
+    PointsPopupNotifier& parts = popup.Require<PointsPopupNotifier>();
+    parts.Init();
+    parts.rectTrans->SetAnchors(anchor, anchor);
+    parts.textObj->SetNumber(points, "+");
+    StartRoutine(RaiseAndFadeText(parts));
 }
 
-Routine PointsPopupPool::RaiseAndFadeText(Ref<SceneObject> popup) {
-    const Ref<AnchoredRect> rect = popup->Require<AnchoredRect>();
-    const Ref<CanvasGroup> group = popup->Require<CanvasGroup>();
+Routine PointsPopupPool::RaiseAndFadeText(Ref<PointsPopupNotifier> popup) {
     for (float timer = 0; timer < fadeTime;) {
         timer += Clock::FrameTime();
-        const Vec2 anchor = rect->AnchorMin() + Vec2(0, riseSpeed * Clock::FrameTime());
-        rect->SetAnchors(anchor, anchor);
-        group->SetAlpha(1 - Clamp01(timer / fadeTime));
+        const Vec2 anchor = popup->rectTrans->AnchorMin() + vec2Up * riseSpeed * Clock::FrameTime();
+        popup->rectTrans->SetAnchors(anchor, anchor);
+        popup->canvasGroup->SetAlpha(1 - Clamp01(timer / fadeTime));
         co_await Wait::NextFrame();
     }
-    pointsPopupStack.Recycle(popup);
+    pointsPopupStack.Recycle(popup->Owner());
 }

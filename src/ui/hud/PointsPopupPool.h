@@ -3,6 +3,8 @@
 #include "core/pools/RecycleStack.h"
 #include "engine/scene/Component.h"
 
+class PointsPopupNotifier;
+
 /// The scores that rise and fade where a fish was eaten. Its object must stay active, so that a score which is rising
 /// when the run display goes off still comes back to the pool.
 class PointsPopupPool : public Component {
@@ -20,11 +22,12 @@ public:
 private:
     void OnWake() override { instance = this; }
 
-    Routine RaiseAndFadeText(Ref<SceneObject> popup);
+    Routine RaiseAndFadeText(Ref<PointsPopupNotifier> popup);
 
     /// Screen heights a second.
     float riseSpeed = 0.2f;
     float fadeTime = 0.5f;
+    Vec2 vec2Up{0, 1};
 
     Ref<SceneObject> original;
     RecycleStack pointsPopupStack;
