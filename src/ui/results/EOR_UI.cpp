@@ -143,8 +143,8 @@ void EOR_UI::ShowForm(int level) {
 }
 
 void EOR_UI::ScaleFish(float level) {
-    const float scale = depleteScaleCurve(Ratio(level, Player::instance->GetLevelCap()));
-    artObj->Owner().SetLocalScale(Vec3::All(scale));
+    scaleVal = depleteScaleCurve(Ratio(level, Player::instance->GetLevelCap()));
+    artObj->Owner().SetLocalScale(Vec3::All(scaleVal));
 }
 
 void EOR_UI::ShowTankButtonFish() {
@@ -169,13 +169,17 @@ void EOR_UI::StartScoreTick() {
 }
 
 Routine EOR_UI::ApplyScores() {
+    scoreIncreaseTimer = 0;
     const int currentScore = Amount(CurrencyTypes::CurrentScore);
     const int maxEggXP = Amount(CurrencyTypes::EggEXP_Max);
     const bool hasRoom = Amount(CurrencyTypes::EggEXP) < maxEggXP;
     const int newExp = std::max(0, std::min(expOnEnter + ScoreWithBonus(), maxEggXP));
 
     ShowMarkers(newExp >= maxEggXP);
-    if (currentScore < 1) co_return;
+    if (currentScore < 1) {
+        expOnEnter = currentEXP;
+        co_return;
+    }
 
     evoPFX->Play();
     Sound::Play("UI_EOR_Burst");
@@ -186,12 +190,13 @@ Routine EOR_UI::ApplyScores() {
     const int levelReached = Player::instance->Level();
     int currentArtLevel = levelReached;
 
-    for (float timer = 0; timer < scoreCountTime;) {
-        timer += Clock::FrameTime();
-        const float t = Clamp01(timer / scoreCountTime);
+    for (; scoreIncreaseTimer < scoreCountTime;) {
+        scoreIncreaseTimer += Clock::FrameTime();
+        const float t = Clamp01(scoreIncreaseTimer / scoreCountTime);
 
         const float barBefore = expSlider->Value();
-        ShowExperience(static_cast<int>(std::floor(Mix<double>(expOnEnter, newExp, t))), maxEggXP);
+        currentEXP = static_cast<int>(std::floor(Mix<double>(expOnEnter, newExp, t)));
+        ShowExperience(currentEXP, maxEggXP);
         Sound::Play("UI_ScoreTick");
         if (expSlider->Value() < barBefore && hasRoom) burstAnimator->Restart("Burst_In");
 
@@ -207,7 +212,7 @@ Routine EOR_UI::ApplyScores() {
 
     eggProgressAnimator->SetBool("Filling", false);
     evoPFX->Stop();
-    expOnEnter = newExp;
+    expOnEnter = currentEXP;
     inputEnabled = false;
     AdController::RoundInterstitials([this] { inputEnabled = true; });
 }

@@ -77,7 +77,12 @@ private:
 
     Ref<CharacterArt> artObj;
 
-    /// The egg experience before this round's score was added.
+    /// The egg experience before this round's score was added, and what the bar shows of it as the count goes up.
     int expOnEnter = 0;
+    int currentEXP = 0;
+
+    /// Seconds into the count-up, and the fish's scale as it shrinks back.
+    float scoreIncreaseTimer = 0;
+    float scaleVal = 1;
     bool inputEnabled = true;
 };
