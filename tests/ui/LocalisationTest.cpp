@@ -4,6 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/culture/Culture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Resources.h"
 #include "engine/text/Font.h"
@@ -73,6 +74,18 @@ TEST_F(LocalisationTest, AChangeOfLanguageRewritesLabelsLinksAndPictures) {
 
     EXPECT_EQ(LabelAt("Unknown").Text(), "Level 1 ");
     EXPECT_GT(Logged("Invalid loc text on 'Unknown' (Category 'Menu) - Missing string is: Level 1 "), 0);
+}
+
+TEST_F(LocalisationTest, APictureLoadedForOneLanguageIsUnloadedForTheNext) {
+    LoadFixture();
+    const Image& picture = At("Words/Picture").Require<Image>();
+    LocNotifier::instance->ChangeLanguage(static_cast<int>(Languages::French));
+    const Ref<const Sprite> french = picture.OverrideSprite();
+    ASSERT_TRUE(french);
+
+    LocNotifier::instance->ChangeLanguage(static_cast<int>(Languages::Italian));
+    EXPECT_FALSE(french);
+    EXPECT_EQ(picture.OverrideSprite(), nullptr);
 }
 
 TEST_F(LocalisationTest, WritingALabelAgainKeepsItsSizeAndAnUnknownPhraseShowsInEnglish) {

@@ -77,32 +77,43 @@ void LocManager::OnStart() {
 }
 
 std::string LocManager::Get(Categories category, std::string_view englishString) const {
-    const auto translation = Find(category, englishString);
-    return std::string(translation ? translation->text : englishString);
+    std::string_view output;
+    bool useExtraSupportFont = false;
+    std::optional<float> overrideFontSizePercentage;
+    return std::string(
+        Get(category, englishString, output, useExtraSupportFont, overrideFontSizePercentage) ? output : englishString);
 }
 
-std::optional<LocManager::Translation> LocManager::Find(Categories category, std::string_view englishString) const {
+bool LocManager::Get(Categories category, std::string_view englishString, std::string_view& output,
+                     bool& useExtraSupportFont, std::optional<float>& overrideFontSizePercentage) const {
+    output = {};
+    useExtraSupportFont = false;
+    overrideFontSizePercentage.reset();
+
     const auto table = static_cast<std::size_t>(category);
     const StringTable::Row* row = table < AllText.size() ? AllText[table].Find(englishString) : nullptr;
-    if (!row) return std::nullopt;
+    if (!row) return false;
 
-    Translation translation{(*row)[static_cast<std::size_t>(currentLanguage)], NeedsExtraSupportFont(), {}};
+    output = (*row)[static_cast<std::size_t>(currentLanguage)];
+    useExtraSupportFont = NeedsExtraSupportFont();
     for (std::size_t i = 0; i < LanguagesToUseDifferentSizes.size(); ++i) {
-        if (LanguagesToUseDifferentSizes[i] != currentLanguage) continue;
-        translation.overrideFontSizePercentage = LanguageSizePercentages.at(i);
+        if (LanguagesToUseDifferentSizes[i] == currentLanguage)
+            overrideFontSizePercentage = LanguageSizePercentages.at(i);
     }
-    return translation;
+    return true;
 }
 
 bool LocManager::SetText(Label& label, Categories category, std::string_view englishPhrase, const Font* originalFont) {
-    const auto found = Find(category, englishPhrase);
-    const Translation translation = found.value_or(Translation{englishPhrase, false, {}});
+    std::string_view output;
+    bool useExtraSupportFont = false;
+    std::optional<float> overrideFontSizePercentage;
+    const bool found = Get(category, englishPhrase, output, useExtraSupportFont, overrideFontSizePercentage);
     const int authoredSize = authoredSizes.try_emplace(label, label.FontSize()).first->second;
 
-    label.SetText(translation.text);
-    label.SetFontSize(static_cast<int>(authoredSize * translation.overrideFontSizePercentage.value_or(1)));
+    label.SetText(found ? output : englishPhrase);
+    label.SetFontSize(static_cast<int>(authoredSize * overrideFontSizePercentage.value_or(1)));
     label.SetFont(FontFor(originalFont));
-    return found.has_value();
+    return found;
 }
 
 void LocManager::SetLanguage(Languages language) {

@@ -35,13 +35,6 @@ public:
         Brazilian_Portuguese,
     };
 
-    struct Translation {
-        /// Empty when the cell is.
-        std::string_view text;
-        bool useExtraSupportFont = false;
-        std::optional<float> overrideFontSizePercentage;
-    };
-
     static constexpr std::string_view PreferenceKey = "CurrentLanguage";
     static inline Ref<LocManager> Instance;
 
@@ -50,8 +43,10 @@ public:
     /// The translation, or the phrase itself when it has no row.
     std::string Get(Categories category, std::string_view englishString) const;
 
-    /// The translation with how to set it, or nothing when the phrase has no row.
-    std::optional<Translation> Find(Categories category, std::string_view englishString) const;
+    /// The translation, which is empty when its cell is, with how to set it; false, with every answer cleared, when the
+    /// phrase is empty or has no row. The text lasts as long as the table.
+    bool Get(Categories category, std::string_view englishString, std::string_view& output, bool& useExtraSupportFont,
+             std::optional<float>& overrideFontSizePercentage) const;
 
     /// Writes the translation into a label, in the language's font and size. A phrase without a row is written as it
     /// stands, and the answer is false.

@@ -12,6 +12,20 @@ void LocalisedImageSwitch::Describe(TypeInfo<LocalisedImageSwitch>& type) {
 }
 
 void LocalisedImageSwitch::UpdateImage() {
-    const auto path = LocManager::Instance->Find(Category, englishText);
-    imageToSwitch->SetOverrideSprite(path ? Resources::Load<Sprite>(path->text).Get() : nullptr);
+    // The sprite of the last language goes, so that only the one in use stays loaded.
+    if (std::exchange(loadedImage, false)) {
+        if (const Sprite* previous = imageToSwitch->OverrideSprite()) {
+            Resources::Unload(*Resources::Load<Sprite>(previous->ResourcePath()));
+        }
+    }
+
+    std::string_view path;
+    bool useExtraSupportFont = false;
+    std::optional<float> overrideFontSizePercentage;
+    if (!LocManager::Instance->Get(Category, englishText, path, useExtraSupportFont, overrideFontSizePercentage)) {
+        imageToSwitch->SetOverrideSprite(nullptr);
+        return;
+    }
+    loadedImage = true;
+    imageToSwitch->SetOverrideSprite(Resources::Load<Sprite>(path).Get());
 }

@@ -20,4 +20,7 @@ private:
     Ref<Image> imageToSwitch;
     LocManager::Categories Category = LocManager::Categories::Menu;
     std::string englishText;
+
+    /// A sprite was loaded for the language, and is to be unloaded when it changes.
+    bool loadedImage = false;
 };

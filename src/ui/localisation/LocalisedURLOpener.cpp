@@ -12,9 +12,12 @@ void LocalisedURLOpener::Describe(TypeInfo<LocalisedURLOpener>& type) {
 }
 
 void LocalisedURLOpener::RefreshText() {
-    const auto link = LocManager::Instance->Find(Category, englishText);
-    urlToOpen = link ? link->text : "";
-    if (link && urlToOpen.empty()) urlToOpen = defaultUrlToOpen;
+    std::string_view link;
+    bool useExtraSupportFont = false;
+    std::optional<float> overrideFontSizePercentage;
+    const bool found =
+        LocManager::Instance->Get(Category, englishText, link, useExtraSupportFont, overrideFontSizePercentage);
+    urlToOpen = found && link.empty() ? defaultUrlToOpen : link;
 }
 
 void LocalisedURLOpener::OpenURL() const {

@@ -18,6 +18,7 @@ void UILocTextLabel::OnWake() {
     // A refresh may have come first, and the label's font is then no longer the authored one.
     if (LabelText) return;
     UILabelBase::OnWake();
+    originalTextSize = LabelText->FontSize();
     originalFont = LabelText->GetFont();
     if (englishText.empty()) englishText = LabelText->Text();
 }
@@ -35,13 +36,18 @@ void UILocTextLabel::SetNewText(std::string_view text, std::string_view argument
 void UILocTextLabel::RefreshText() {
     OnWake();
     LocManager& manager = *LocManager::Instance;
-    if (!manager.Find(Category, englishText)) {
+    std::string_view translation;
+    bool useExtraSupportFont = false;
+    std::optional<float> overrideFontSizePercentage;
+    if (!manager.Get(Category, englishText, translation, useExtraSupportFont, overrideFontSizePercentage)) {
         Log::Warning(Owner(), "Invalid loc text on '{}' (Category '{}) - Missing string is: {}", Owner().Name(),
                      EnumName(Category), englishText);
         SetEnabled(false);
         return;
     }
 
+    LabelText->SetFontSize(originalTextSize);
+    LabelText->SetFont(originalFont);
     manager.SetText(*LabelText, Category, englishText, originalFont);
     if (!textArgument.empty()) LabelText->SetText(Strings::Replace(LabelText->Text(), "#", textArgument));
     if (LabelText->Text().empty()) LabelText->SetText("[MISSING!]");

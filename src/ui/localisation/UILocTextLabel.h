@@ -11,7 +11,8 @@ class UILocTextLabel : public UILabelBase {
 public:
     static void Describe(TypeInfo<UILocTextLabel>& type);
 
-    /// `argument` takes the place of any "#" in the translation.
+    /// `argument` takes the place of any "#" in the translation, now and at every later refresh, so that a popup's
+    /// message keeps its number when its label first starts or the language changes.
     void SetNewText(std::string_view text, std::string_view argument = {});
 
     /// A phrase without a row logs a warning, leaves the label alone and switches this component off.
@@ -31,5 +32,7 @@ private:
     std::vector<LocManager::Languages> sizingLanguages;
     std::vector<float> sizePercentages;
 
+    /// The label's font size and font as authored.
+    int originalTextSize = 0;
     const Font* originalFont = nullptr;
 };
