@@ -11,6 +11,7 @@
 #include "ui/menus/MainMenu.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
+#include "ui/tutorial/UI_FTUEHighlight.h"
 #include "ui/tutorial/UI_FTUEScreen.h"
 
 namespace {
@@ -115,6 +116,19 @@ TEST_F(TutorialTest, SkippingGivesTheRunBackAndReportsEachScreenOnce) {
     EXPECT_THAT(reports, testing::Each(testing::Pair(testing::_, 1)));
 }
 
+TEST_F(TutorialTest, AScreensWordsAreDrawnOverItsShade) {
+    LaunchWithTutorial();
+    const SceneObject& screen = Tutorial().CurrentScreen()->Owner();
+    int highlight = -1;
+    int speech = -1;
+    for (int i = 0; i < screen.ChildCount(); ++i) {
+        if (screen.Child(i).Find<UI_FTUEHighlight>()) highlight = i;
+        if (screen.Child(i).Name() == "Speech") speech = i;
+    }
+    ASSERT_GE(highlight, 0);
+    EXPECT_LT(highlight, speech);
+}
+
 TEST_F(TutorialTest, ProgressCanBeMovedOnAndForgotten) {
     LaunchWithTutorial();
     Tutorial().CompleteAllScreensTo("FTUE_HatchEgg_ClaimEgg");
@@ -151,6 +165,14 @@ protected:
 
     static FTUEManager& Tutorial() { return *FTUEManager::instance; }
 };
+
+TEST_F(TutorialChapterTest, AFinishedTutorialShowsNoScreenThatWasAddedSince) {
+    Tutorial().SetAllComplete();
+    Tutorial().SetScreenAsNotShown("Second", true);
+    EXPECT_FALSE(Tutorial().ShowScreenIfNecessary("Second"));
+    Step();
+    EXPECT_FALSE(PanelManager::Instance->IsScreenEnabled(PanelID::FTUE));
+}
 
 TEST_F(TutorialChapterTest, AFollowUpThatCannotComeUpEndsTheChapter) {
     struct Case {

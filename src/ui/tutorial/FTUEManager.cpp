@@ -92,6 +92,7 @@ void FTUEManager::IndexScreens(SceneObject& root) {
             throw Error("Duplicate FTUE Screen found with name {}", screen->ScreenKey());
         }
         allScreens.push_back(screen);
+        screenKeys.push_back(screen->ScreenKey());
         if (screen->OpensChapter()) bookmarkScreens.push_back(screen);
     }
 }
@@ -110,8 +111,10 @@ bool FTUEManager::ShowScreenIfNecessary(std::string_view screenKey) {
     // Nothing could complete a screen that was added after this player finished.
     if (HasScreenAlreadyBeenShown(screenKey) || IsFTUECompleted()) return false;
 
+    currentScreenKey = screenKey;
     currentScreen = wanted;
-    for (const auto& screen : allScreens) screen->Owner().SetActive(screen == currentScreen);
+    for (std::size_t i = 0; i < screenKeys.size(); ++i)
+        allScreens[i]->Owner().SetActive(screenKeys[i] == currentScreenKey);
 
     // A layer that is on its way off would take the new screen with it.
     if (!PanelManager::Instance->IsScreenStaying(PanelID::FTUE)) PanelManager::Instance->EnableScreen(PanelID::FTUE);
@@ -120,6 +123,9 @@ bool FTUEManager::ShowScreenIfNecessary(std::string_view screenKey) {
 
 bool FTUEManager::CompleteFTUEScreenIfNecessary() {
     if (IsFTUECompleted() || !currentScreen) return false;
+    if (!FindScreen(currentScreenKey)) {
+        throw Error("Invalid FTUE screen '{}' - check name in StaticStrings?", currentScreenKey);
+    }
 
     UI_FTUEScreen& screen = *currentScreen;
     screen.Owner().SetActive(false);
@@ -130,6 +136,7 @@ bool FTUEManager::CompleteFTUEScreenIfNecessary() {
         SetAllComplete();
     }
     lastScreenShown = std::exchange(currentScreen, nullptr);
+    currentScreenKey.clear();
 
     // A follow-up that was shown before, or any after the last screen, would leave the layer up with nothing on it
     // that could ever complete it: the chapter ends there instead.
@@ -154,6 +161,7 @@ void FTUEManager::SkipAll() {
     PanelManager::Instance->DisableScreen(PanelID::FTUE);
     SetAllComplete();
 
+    currentScreenKey.clear();
     if (const Ref<UI_FTUEScreen> screen = std::exchange(currentScreen, nullptr)) {
         screen->Owner().SetActive(false);
         GameController::PopState();
@@ -231,7 +239,7 @@ void FTUEManager::CompleteAllChapters() {
 
 void FTUEManager::SetAllComplete() {
     Log::Info("FTUE: All complete!");
-    for (const auto& screen : allScreens) SetScreenAsShown(screen->ScreenKey(), false);
+    for (const std::string& key : screenKeys) SetScreenAsShown(key, false);
     SaveHandler::SetInt(PreferenceKeyAll, 1);
     CompleteAllChapters();
 }
@@ -246,7 +254,7 @@ void FTUEManager::CompleteAllScreensTo(std::string_view screenToStopBefore) {
 
 void FTUEManager::ResetAll() {
     SaveHandler::DeleteKey(PreferenceKeyAll);
-    for (const auto& screen : allScreens) SaveHandler::DeleteKey(ShownKey(screen->ScreenKey()));
+    for (const std::string& key : screenKeys) SaveHandler::DeleteKey(ShownKey(key));
     SaveHandler::Flush();
 }
 
@@ -271,11 +279,11 @@ UI_FTUEMapButton& FTUEManager::MappedButton(FTUEButtons button) const {
 }
 
 AnchoredRect& FTUEManager::GetHighlightLocatorForButton(FTUEButtons button) const {
-    return MappedButton(button).Owner().Require<AnchoredRect>();
+    return MappedButton(button).HighlightLocator();
 }
 
 SceneObject& FTUEManager::GetArrowLocatorForButton(FTUEButtons button) const {
-    return MappedButton(button).Owner();
+    return MappedButton(button).ArrowLocator().Owner();
 }
 
 SceneObject& FTUEManager::SpawnOverlay(const SceneObject& original) {
@@ -301,8 +309,7 @@ void FTUEManager::SpawnArrow(ArrowTypes type, SceneObject& locator, float distan
     if (type == ArrowTypes::None) return;
     const auto pose = std::ranges::find(kArrowPoses, type, &ArrowPose::type);
     if (pose == kArrowPoses.end()) {
-        throw Error("Unhandled FTUE Arrow Type '{}' coming from screen {}", static_cast<int>(type),
-                    currentScreen ? currentScreen->ScreenKey() : "");
+        throw Error("Unhandled FTUE Arrow Type '{}' coming from screen {}", static_cast<int>(type), currentScreenKey);
     }
 
     SceneObject& arrow = SpawnOverlay(*arrowTemplate);

@@ -130,9 +130,12 @@ private:
     Ref<SceneObject> highlightTemplate;
     Ref<SceneObject> arrowTemplate;
 
+    /// Every screen and its key, in the order of the scene.
     std::vector<Ref<UI_FTUEScreen>> allScreens;
+    std::vector<std::string> screenKeys;
     std::vector<Ref<UI_FTUEScreen>> bookmarkScreens;
     std::map<FTUEButtons, Ref<UI_FTUEMapButton>> ftueButtonMap;
     Ref<UI_FTUEScreen> currentScreen;
+    std::string currentScreenKey;
     Ref<UI_FTUEScreen> lastScreenShown;
 };

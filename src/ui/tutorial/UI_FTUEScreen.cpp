@@ -41,9 +41,8 @@ void UI_FTUEScreen::OnEnable() {
     }
     if (btnToFocusOn != FTUEManager::FTUEButtons::None) InitFocus();
 
-    // The state changes first, or a popup over a run would take it upon itself to resume that run.
-    GameController::SetCurrentState(GameStates::FTUEPanel);
     if (popupID != PopupIDs::None) QueuePopup();
+    GameController::SetCurrentState(GameStates::FTUEPanel);
     Sound::Play("UI_Tab");
 }
 
