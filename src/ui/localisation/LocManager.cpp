@@ -66,7 +66,6 @@ void LocManager::OnWake() {
     for (const EnumEntry& category : EnumEntries<Categories>()) AllText.push_back(GetLanguageStrings(category.name));
 
     // Screens that write their words as they wake or start come before this component's own start.
-    Adopt(StoredLanguage());
 }
 
 void LocManager::OnStart() {
@@ -91,10 +90,10 @@ bool LocManager::Get(Categories category, std::string_view englishString, std::s
     overrideFontSizePercentage.reset();
 
     const auto table = static_cast<std::size_t>(category);
-    const StringTable::Row* row = table < AllText.size() ? AllText[table].Find(englishString) : nullptr;
+    const StringTable::LanguageStrings* row = table < AllText.size() ? AllText[table].Find(englishString) : nullptr;
     if (!row) return false;
 
-    output = (*row)[static_cast<std::size_t>(currentLanguage)];
+    output = row->Strings[static_cast<std::size_t>(currentLanguage)];
     useExtraSupportFont = NeedsExtraSupportFont();
     for (std::size_t i = 0; i < LanguagesToUseDifferentSizes.size(); ++i) {
         if (LanguagesToUseDifferentSizes[i] == currentLanguage)

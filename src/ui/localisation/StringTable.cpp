@@ -16,11 +16,11 @@ StringTable::StringTable(std::string_view name, std::string_view text) {
             throw ContentError("Error parsing '{}.csv' line {}: Incorrect number of columns (has {}, expected {}\n{}",
                                name, number, cells.size(), kColumns, lines[number]);
         }
-        std::ranges::copy(cells, rows[Text::FoldCase(cells[0])].begin());
+        std::ranges::copy(cells, rows[Text::FoldCase(cells[0])].Strings.begin());
     }
 }
 
-const StringTable::Row* StringTable::Find(std::string_view english) const {
+const StringTable::LanguageStrings* StringTable::Find(std::string_view english) const {
     if (english.empty()) return nullptr;
     const auto found = rows.find(Text::FoldCase(english));
     return found == rows.end() ? nullptr : &found->second;

@@ -10,7 +10,11 @@
 class StringTable {
 public:
     static constexpr int kColumns = 13;
-    using Row = std::array<std::string, kColumns>;
+
+    /// One row: the English phrase, then its translations.
+    struct LanguageStrings {
+        std::array<std::string, kColumns> Strings;
+    };
 
     StringTable() = default;
 
@@ -18,8 +22,8 @@ public:
     StringTable(std::string_view name, std::string_view text);
 
     /// The last row for an English phrase, whatever its case; null when there is none.
-    const Row* Find(std::string_view english) const;
+    const LanguageStrings* Find(std::string_view english) const;
 
 private:
-    StringMap<Row> rows;
+    StringMap<LanguageStrings> rows;
 };

@@ -20,10 +20,10 @@ void UILocTextLabel::OnWake() {
     UILabelBase::OnWake();
     originalTextSize = LabelText->FontSize();
     originalFont = LabelText->GetFont();
-    if (englishText.empty()) englishText = LabelText->Text();
 }
 
 void UILocTextLabel::OnStart() {
+    if (englishText.empty()) englishText = LabelText->Text();
     RefreshText();
 }
 
