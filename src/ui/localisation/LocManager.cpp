@@ -64,8 +64,6 @@ void LocManager::Describe(TypeInfo<LocManager>& type) {
 void LocManager::OnWake() {
     Instance = this;
     for (const EnumEntry& category : EnumEntries<Categories>()) AllText.push_back(GetLanguageStrings(category.name));
-
-    // Screens that write their words as they wake or start come before this component's own start.
 }
 
 void LocManager::OnStart() {
