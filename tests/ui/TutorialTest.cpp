@@ -3,6 +3,7 @@
 #include "core/Quenvale/Events/EventManager.h"
 #include "engine/base/Error.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/ui/Button.h"
 #include "run/flow/GameController.h"
 #include "run/player/Player.h"
 #include "services/events/GameEvents.h"
@@ -87,6 +88,23 @@ TEST_F(TutorialTest, CompletingAScreenAnswersOnlyItsOwnPopup) {
 
     Popups().PopupConfirmed();
     EXPECT_EQ(Popups().CurrentLayout(), std::nullopt);
+}
+
+TEST_F(TutorialTest, TheFirstResultsKeepTheirWayHomeAndTheHatchGreyUntilTheTutorialSpeaks) {
+    PlayIntoTheFirstRun();
+    Player::instance->Die();
+    StepSeconds(2);
+    ASSERT_EQ(Current(), FTUEScreens::kEggsperience);
+    Tutorial().CompleteFTUEScreenIfNecessary();
+
+    const auto interactable = [](std::string_view button) {
+        return At("Interface/Canvas/EOR/Buttons/" + std::string(button)).Require<Button>().Interactable();
+    };
+    StepSeconds(1.5f);
+    EXPECT_FALSE(interactable("Home") || interactable("Hatch"));
+    EXPECT_TRUE(interactable("Restart"));
+    StepSeconds(1.5f);
+    EXPECT_TRUE(interactable("Home") && interactable("Hatch"));
 }
 
 TEST_F(TutorialTest, AScreenShownWhileTheLayerClosesStaysUp) {
