@@ -18,7 +18,8 @@ void FTUENotifier::FuncToComplete() {
 }
 
 void FTUENotifier::SkipAll() {
-    FTUEManager::instance->SkipAll();
+    PanelManager::Instance->DisableScreen(PanelID::FTUE);
+    FTUEManager::instance->SetAllComplete();
 }
 
 void FTUENotifier::ShowFTUEScreenIfNecessary(std::string_view name) {

@@ -8,6 +8,8 @@ public:
     static void Describe(TypeInfo<FTUENotifier>& type);
 
     void FuncToComplete();
+    /// Hides the tutorial and marks it all done. The screen that was up stays current, with the game's state, and no
+    /// completion reaches it any more.
     void SkipAll();
     void ShowFTUEScreenIfNecessary(std::string_view name);
 
