@@ -6,7 +6,7 @@
 
 namespace {
 
-enum class Part { Before, Integer, Fraction, After };
+enum class Place { Before, Integer, Fraction, After };
 
 bool IsPlaceholder(char letter) {
     return letter == '0' || letter == '#';
@@ -19,26 +19,26 @@ NumberFormat::NumberFormat(std::string_view pattern) {
     hasDigits = false;
     minIntegerDigits = 0;
 
-    Part part = Part::Before;
+    Place place = Place::Before;
     bool zeroSeen = false;
     bool commaPending = false;
     int fractionPlaces = 0;
     const auto fail = [&](std::string_view what) { throw Error("The number pattern \"{}\" has {}", pattern, what); };
     const auto text = [&](std::string_view literal) {
-        if (part == Part::Integer || part == Part::Fraction) {
+        if (place == Place::Integer || place == Place::Fraction) {
             if (commaPending) fail("a comma that scales the number");
-            part = Part::After;
+            place = Place::After;
         }
-        (part == Part::Before ? prefix : suffix).append(literal);
+        (place == Place::Before ? prefix : suffix).append(literal);
     };
 
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char letter = pattern[i];
         if (IsPlaceholder(letter)) {
-            if (part == Part::After) fail("text among its digits");
-            if (part == Part::Before) part = Part::Integer;
+            if (place == Place::After) fail("text among its digits");
+            if (place == Place::Before) place = Place::Integer;
             hasDigits = true;
-            if (part == Part::Integer) {
+            if (place == Place::Integer) {
                 zeroSeen = zeroSeen || letter == '0';
                 if (zeroSeen) ++minIntegerDigits;
                 grouped = grouped || commaPending;
@@ -48,12 +48,12 @@ NumberFormat::NumberFormat(std::string_view pattern) {
                 if (letter == '0') decimals = fractionPlaces;
             }
         } else if (letter == ',') {
-            if (part != Part::Integer) fail("a comma outside its digits");
+            if (place != Place::Integer) fail("a comma outside its digits");
             commaPending = true;
         } else if (letter == '.') {
-            if (part == Part::Fraction || part == Part::After) fail("a second decimal point");
+            if (place == Place::Fraction || place == Place::After) fail("a second decimal point");
             if (commaPending) fail("a comma that scales the number");
-            part = Part::Fraction;
+            place = Place::Fraction;
             hasDigits = true;
         } else if (letter == '%' || letter == ';' || pattern.substr(i).starts_with("\u2030")) {
             fail(fmt::format("'{}', which it does not write",
