@@ -12,6 +12,7 @@
 #include "engine/graphics/Sprite.h"
 #include "engine/math/Math.h"
 #include "engine/preferences/Preferences.h"
+#include "engine/reflect/Codec.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
@@ -52,6 +53,7 @@ void CharacterSelect::Describe(TypeInfo<CharacterSelect>& type) {
     type.Field("unlockedMat", &CharacterSelect::unlockedMat);
     type.Field("evolutionContentParent", &CharacterSelect::evolutionContentParent);
     type.Field("evolutionScale", &CharacterSelect::evolutionScale);
+    type.Field("onCharacterCentred", &CharacterSelect::onCharacterCentred);
     type.Field("nameField", &CharacterSelect::nameField);
     type.Field("subNameField", &CharacterSelect::subNameField);
     type.Field("rarityColours", &CharacterSelect::rarityColours);
@@ -59,7 +61,6 @@ void CharacterSelect::Describe(TypeInfo<CharacterSelect>& type) {
     type.Field("selectedButton", &CharacterSelect::selectedButton);
     type.Field("adPurchaseButton", &CharacterSelect::adPurchaseButton);
     type.Field("adPurchaseText", &CharacterSelect::adPurchaseText);
-    type.Field("eggHint", &CharacterSelect::eggHint);
     type.Field("numLevelText", &CharacterSelect::numLevelText);
     type.Field("maxLevelLabel", &CharacterSelect::maxLevelLabel);
     type.Field("abilityAnimators", &CharacterSelect::abilityAnimators);
@@ -225,6 +226,7 @@ void CharacterSelect::UpdateCurrentCharacter(int charID) {
     if (auto* animator = selectButton->Owner().Find<Animator>()) animator->Play("Normal");
     ShowCurrentCharacter();
     Sound::Play("UI_Tick");
+    onCharacterCentred.RaiseWith(&OpsOf<int>(), &charID);
 }
 
 void CharacterSelect::ShowCurrentCharacter() {
@@ -258,7 +260,6 @@ void CharacterSelect::UpdateCharacterSelectButton() {
     selectedButton->SetActive(selected);
     selectButton->Owner().SetActive(!selected && !locked);
     adPurchaseButton->Owner().SetActive(locked && byAds);
-    eggHint->SetActive(locked && !byAds);
     const int adsWatched = Preferences::GetInt(AdsWatchedKey(*currentCharArt));
     adPurchaseText->SetText(fmt::format("{}/{}", adsWatched, currentCharArt->AdCost));
     ShowLevel();

@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/WiredEvent.h"
 #include "fishtank/eggs/Egg.h"
 #include "state/Inventory.h"
 
@@ -117,6 +118,8 @@ private:
     Ref<Material> unlockedMat;
     Ref<SceneObject> evolutionContentParent;
     float evolutionScale = 1;
+    /// Told the catalogue position of every character that comes to the middle, so that the page can show more of it.
+    WiredEvent onCharacterCentred;
 
     // The centred character
     Ref<Label> nameField;
@@ -127,8 +130,6 @@ private:
     Ref<SceneObject> selectedButton;
     Ref<Button> adPurchaseButton;
     Ref<Label> adPurchaseText;
-    /// Takes the buttons' place for a character that only an egg unlocks.
-    Ref<SceneObject> eggHint;
     Ref<Label> numLevelText;
     Ref<SceneObject> maxLevelLabel;
     std::vector<Ref<Animator>> abilityAnimators;

@@ -1,4 +1,5 @@
 #include "fishtank/TankTest.h"
+#include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/collection/CharacterSelect.h"
 #include "platform/services/LocalAdMediation.h"
@@ -37,4 +38,32 @@ TEST_F(CharacterSelectTest, AFishFedBeyondADiscountedNeedIsNotPaidBackByFeeding)
     page.Feed();
     EXPECT_EQ(Inventory::Currencies.Get(CurrencyTypes::FishFood), 50);
     EXPECT_EQ(Preferences::GetString("Pip_ZenStats"), record);
+}
+
+TEST_F(CharacterSelectTest, TheFormsStripShowsEveryFormOfTheCharacterInTheMiddle) {
+    Launch();
+    CharacterSelect& page = *CharacterSelect::instance;
+    const SceneObject& strip = *page.Owner().FindChild("Forms/Row");
+    for (const int charID : {0, 6, 15}) {
+        page.UpdateCurrentCharacter(charID);
+        const CharacterArt& art = *CharacterArtLoader::GetArtObj(charID)->artObj;
+        ASSERT_EQ(strip.ChildCount(), art.LevelCount()) << charID;
+        for (int level = 0; level < art.LevelCount(); ++level) {
+            const SceneObject& form = strip.Child(level).Child(0);
+            EXPECT_EQ(strip.Child(level).ChildCount(), 1);
+            EXPECT_EQ(form.OwnLayer(), Layer::Named("UI"));
+            EXPECT_EQ(form.ChildCount(), art.GetLevel(level).artGO->Child(0).ChildCount());
+        }
+    }
+}
+
+// The reveal screen's "use it now" selects a character that the carousel need not have in the middle.
+TEST_F(CharacterSelectTest, TheTickMarksACharacterSelectedAwayFromTheCarousel) {
+    Preferences::SetString("unlockedCharacters", "Pip;Bumble;");
+    Launch();
+    CharacterSelect& page = *CharacterSelect::instance;
+    page.UpdateCurrentCharacter(0);
+    page.SelectCharacter("Bumble");
+    EXPECT_NE(page.Owner().FindChild("Carousel/Content/Visual 1/Fish/Tick"), nullptr);
+    EXPECT_EQ(Preferences::GetString("selectedCharacter"), "Bumble");
 }
