@@ -8,6 +8,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
+#include "engine/device/Application.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/SpriteDrawable.h"
 #include "engine/graphics/Trail.h"
@@ -68,32 +69,33 @@ void CharacterArt::FindArt() {
         if (!models.emplace(level, model).second) throw ContentError("{} has two models of level {}", name, level);
     }
 
+    // A level without a model keeps an empty slot.
     if (characterArtLevels.size() < models.size()) characterArtLevels.assign(models.size(), {});
     for (int i = 0; i < LevelCount(); ++i) {
-        if (!models.contains(i + 1)) throw ContentError("{} has no model of level {}", name, i + 1);
-        characterArtLevels[i].artGO = models[i + 1];
+        const auto model = models.find(i + 1);
+        characterArtLevels[i].artGO = model == models.end() ? nullptr : model->second;
     }
+    FindBodies();
 }
 
 // Screens copy bodies straight from the template, which never wakes.
 void CharacterArt::OnLoaded() {
-    const auto lacksModel = [](const ArtObject& art) { return !art.artGO; };
-    if (characterArtLevels.empty() || std::ranges::any_of(characterArtLevels, lacksModel)) FindArt();
     FindBodies();
 }
 
 void CharacterArt::OnWake() {
     FindBodies();
     for (ArtObject& art : characterArtLevels) {
+        if (!art.artGO) continue;
         art.characterAnimator = art.artGO->Find<Animator>();
         art.characterRotator = art.artGO;
         art.characterTrail = art.artGO->Find<Trail>();
-        if (art.shouldDrawCollider) OutlineCollider(art);
+        if (art.shouldDrawCollider && Application::IsDebugBuild()) OutlineCollider(art);
     }
 }
 
 void CharacterArt::FindBodies() {
     for (ArtObject& art : characterArtLevels) {
-        if (!art.meshParent) art.meshParent = art.artGO->FindChild("BodyNode");
+        if (!art.meshParent && art.artGO) art.meshParent = art.artGO->FindChild("BodyNode");
     }
 }

@@ -27,7 +27,7 @@ struct ArtObject {
     /// The collider at scale 1. Its x and y are the offset of the collider's centre, not a corner.
     Rect colliderRect;
 
-    /// Outlines the collider on the model, to check it against the art.
+    /// Outlines the collider on the model in a debug build, to check it against the art.
     bool shouldDrawCollider = false;
 };
 
@@ -45,7 +45,8 @@ public:
     /// Shows the model of a level counted from 1 and hides the others. 0 hides them all.
     void EnableOnlyArtForLevel(int level);
 
-    /// Fills the level list from the animated objects below whose names hold "stage0" and end in their level.
+    /// For authoring: fills the level list from the animated objects below whose names hold "stage0" and end in their
+    /// level, leaving a level without one empty. The characters' files list their levels, so loading never calls it.
     void FindArt();
 
     std::vector<ArtObject> characterArtLevels;

@@ -11,6 +11,7 @@
 #include "state/StaticStrings.h"
 
 void CharacterArtLoader::OnWake() {
+    if (characters) return;
     characters = Resources::Load<CharacterLoadOrderScriptable>(characterResourcesPath);
     if (!characters) throw ContentError("the settings hold no {}", characterResourcesPath);
     CharacterSelect::LoadUnlockedCharacters();
@@ -27,13 +28,6 @@ void CharacterArtLoader::OnWake() {
         CharacterSelect::AddUnlockedCharacter(entry->name, entry->characterRarity);
     }
     RepairSelection();
-}
-
-void CharacterArtLoader::OnDestroy() {
-    characters = nullptr;
-    allArtObjs.clear();
-    lockedCharacters.clear();
-    CharacterSelect::unlockedCharacters.clear();
 }
 
 void CharacterArtLoader::AddToPool(const CharacterLoaderScriptable& character) {

@@ -10,8 +10,9 @@
 #include "fishtank/catalogue/CharacterLoadOrderScriptable.h"
 #include "fishtank/catalogue/CharacterLoaderScriptable.h"
 
-/// Loads the catalogue of characters when it wakes, which must be before anything that shows one, and keeps the pools
-/// of locked characters that eggs draw from. From then on the stored selection names a character of the catalogue.
+/// Loads the catalogue of characters when it first wakes, which must be before anything that shows one, and keeps the
+/// pools of locked characters that eggs draw from for as long as the process runs. From then on the stored selection
+/// names a character of the catalogue.
 class CharacterArtLoader : public Component {
 public:
     static void Describe(TypeInfo<CharacterArtLoader>&) {}
@@ -53,7 +54,6 @@ private:
     };
 
     void OnWake() override;
-    void OnDestroy() override;
 
     static Pool* FindPool(Egg::Rarity rarity);
     static void AddToPool(const CharacterLoaderScriptable& character);

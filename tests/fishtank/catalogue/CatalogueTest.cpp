@@ -114,12 +114,26 @@ TEST_F(CatalogueTest, ArtWithoutALevelListFindsItsModelsByName) {
         return R"({ "Player_Nib": { "CharacterArt": {}, "children": { ")" + first + model + ", \"" + second + model +
                "} } }";
     };
+    const auto findArt = [](std::string_view name) {
+        CharacterArt& art = At(name).Require<CharacterArt>();
+        art.FindArt();
+        return &art;
+    };
     LoadObjects(artWith("Big_Stage02", "stage01"));
 
-    const CharacterArt& art = At("Player_Nib").Require<CharacterArt>();
+    const CharacterArt& art = *findArt("Player_Nib");
     EXPECT_EQ(art.name, "Nib");
     EXPECT_EQ(art.GetLevel(1).meshParent.Get(), &At("Player_Nib/Big_Stage02/BodyNode"));
-    EXPECT_THROW(LoadObjects(artWith("stage01", "other_stage01")), ContentError);
+    LoadObjects(R"({ "Player_Gap": { "CharacterArt": {}, "children": {
+        "stage03": { "extends": "templates/characters/parts/Form" },
+        "stage01": { "extends": "templates/characters/parts/Form" } } } })");
+    const CharacterArt& gap = *findArt("Player_Gap");
+    EXPECT_EQ(gap.GetLevel(0).artGO.Get(), &At("Player_Gap/stage01")) << "two models give two slots";
+    EXPECT_EQ(gap.GetLevel(1).artGO, nullptr);
+    std::string twins = artWith("stage01", "other_stage01");
+    twins.replace(twins.find("Player_Nib"), 10, "Player_Twins");
+    LoadObjects(twins);
+    EXPECT_THROW(findArt("Player_Twins"), ContentError);
 }
 
 }  // namespace
