@@ -28,9 +28,8 @@ TreasureChest& CurrentChest() {
 }  // namespace
 
 void TreasureChestNotifier::OnFrame() {
-    // The popup is still fading when the chest is emptied; it keeps the amount that was paid.
     const std::int64_t content = FishTank::instance->GetAvailableCoins(false) + CurrentChest().PendingBonus();
-    if (content > 0) coinCountText->SetNumber(std::min<std::int64_t>(content, TreasureChest::Capacity()), "x");
+    coinCountText->SetNumber(std::min<std::int64_t>(content, TreasureChest::Capacity()), "x");
 }
 
 void TreasureChestNotifier::Collect() {

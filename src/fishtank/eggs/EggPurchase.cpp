@@ -1,7 +1,6 @@
 #include "fishtank/eggs/EggPurchase.h"
 
 #include "engine/audio/Sound.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
@@ -15,18 +14,14 @@ void EggPurchase::Describe(TypeInfo<EggPurchase>& type) {
     type.Field("rarityToUnlock", &EggPurchase::rarityToUnlock);
     type.Field("coinCost", &EggPurchase::coinCost);
     type.Field("costText", &EggPurchase::costText);
-    type.Field("picture", &EggPurchase::picture);
     type.Method("Purchase", &EggPurchase::Purchase);
 }
 
 namespace {
 
-void Refuse(const char* title, const Sprite* picture, const char* message) {
-    PopupWindowUI::instance->PopupOrQueue({.title = title,
-                                           .imageSprite = picture,
-                                           .message = message,
-                                           .confirmButtonText = "Okay!",
-                                           .popupId = PopupIDs::SingleOption});
+void Refuse(const char* title, const char* message) {
+    PopupWindowUI::instance->PopupOrQueue(
+        {.title = title, .message = message, .confirmButtonText = "Okay!", .popupId = PopupIDs::SingleOption});
     Sound::Play("UI_Fail");
 }
 
@@ -38,7 +33,7 @@ void EggPurchase::OnWake() {
 
 void EggPurchase::Purchase() {
     if (!CharacterArtLoader::GetRarityHasRemainingCharacter(rarityToUnlock)) {
-        Refuse("Failed", picture.Get(), "You already own all of the characters of this rarity");
+        Refuse("Failed", "You already own all of the characters of this rarity");
         return;
     }
     if (!Spend(*this, CurrencyTypes::Coins, coinCost, "EggPurchase")) return;
@@ -46,7 +41,7 @@ void EggPurchase::Purchase() {
     Egg::Rarity realRarity{};
     const auto name = CharacterArtLoader::GetRandomCharacterToUnlock(rarityToUnlock, realRarity);
     if (!name || name->empty()) {
-        Refuse("Unkown error.", picture.Get(), "An unknown error occured");
+        Refuse("Unkown error.", "An unknown error occured");
         return;
     }
 

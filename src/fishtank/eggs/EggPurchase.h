@@ -4,7 +4,6 @@
 #include "fishtank/eggs/Egg.h"
 
 class Label;
-class Sprite;
 
 /// A shop button that sells a random locked character of one rarity. The egg needs no podium: it opens at once.
 class EggPurchase : public Component {
@@ -19,6 +18,4 @@ private:
     Egg::Rarity rarityToUnlock = Egg::Rarity::Common;
     int coinCost = 100;
     Ref<Label> costText;
-    /// What this button's popups show. Optional.
-    Ref<Sprite> picture;
 };

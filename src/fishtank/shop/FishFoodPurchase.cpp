@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
 #include "fishtank/shop/Spend.h"
@@ -15,15 +13,13 @@ void FishFoodPurchase::Describe(TypeInfo<FishFoodPurchase>& type) {
     type.Field("costInCoins", &FishFoodPurchase::costInCoins);
     type.Field("descriptionText", &FishFoodPurchase::descriptionText);
     type.Field("coinsText", &FishFoodPurchase::coinsText);
-    type.Field("picture", &FishFoodPurchase::picture);
     type.Method("Purchase", &FishFoodPurchase::Purchase);
 }
 
 namespace {
 
-void Tell(std::string title, const Sprite* picture, std::string message, int amount) {
+void Tell(std::string title, std::string message, int amount) {
     PopupWindowUI::instance->PopupOrQueue({.title = std::move(title),
-                                           .imageSprite = picture,
                                            .message = std::move(message),
                                            .messageArgument = std::to_string(amount),
                                            .confirmButtonText = "Okay!",
@@ -42,7 +38,7 @@ void FishFoodPurchase::Purchase() {
     const std::int64_t held = Inventory::Currencies.Get(CurrencyTypes::FishFood);
     const auto amount = static_cast<int>(std::clamp<std::int64_t>(cap - held, 0, fishFoodToBuy));
     if (amount <= 0) {
-        Tell("Purchase Failed", picture.Get(), "You already have #/# FISH FOOD", cap);
+        Tell("Purchase Failed", "You already have #/# FISH FOOD", cap);
         return;
     }
 
@@ -51,8 +47,7 @@ void FishFoodPurchase::Purchase() {
         Log::Error("Can't afford {} fish food, and this is not currently handled", fishFoodToBuy);
         return;
     }
+    Tell("Purchase Successful", "Purchased # FISH FOOD", amount);
+    Log::Info("{}", cap);
     Inventory::Currencies.Add(CurrencyTypes::FishFood, amount, true);
-    Sound::Play("UI_Purchase");
-    Tell("Purchase Successful", picture.Get(), "Purchased # FISH FOOD", amount);
-    Log::Info("The fish food cap is {}", cap);
 }

@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 
 class Label;
-class Sprite;
 
 /// A shop button that sells a pack of fish food, or as much of it as fits under the cap for that share of the price.
 class FishFoodPurchase : public Component {
@@ -21,6 +20,4 @@ private:
     /// Optional.
     Ref<Label> descriptionText;
     Ref<Label> coinsText;
-    /// What this button's popups show. Optional.
-    Ref<Sprite> picture;
 };

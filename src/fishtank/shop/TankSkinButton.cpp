@@ -1,6 +1,5 @@
 #include "fishtank/shop/TankSkinButton.h"
 
-#include "engine/audio/Sound.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
@@ -58,7 +57,6 @@ void TankSkinButton::Press(int index) const {
         Preferences::SetInt(OwnedKey(index), 1);
         Equip(index);
         FishTankUI::instance->CancelPreview();
-        Sound::Play("UI_Purchase");
     }
     FishTankUI::instance->UpdateSkinButtons();
 }

@@ -4,9 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/culture/Culture.h"
-#include "engine/graphics/Sprite.h"
 #include "engine/preferences/Preferences.h"
-#include "engine/scene/Resources.h"
 #include "fishtank/chest/TreasureChest.h"
 #include "fishtank/fish/FishTankSwimmingFish.h"
 #include "fishtank/tank/FishTank.h"
@@ -57,7 +55,6 @@ void FishTank::CollectAdCrab() {
 
     // The quit prompt shares this layout and leaves its own word on the button, so the crab states its wording.
     PopupWindowUI::instance->PopupOrQueue({
-        .imageSprite = Resources::Load<Sprite>("tank/crab/portrait").Get(),
         .message = "Watch an ad for # coins?",
         .messageArgument = std::to_string(coinsFromAdCrab),
         .confirmButtonText = "Yes",

@@ -86,3 +86,18 @@ TEST_F(TankTest, EveryStageAndSkinHasOnePodiumBelowLevelTwoAndTwoFromThere) {
         if (level < 5) Tank().LevelUp();
     }
 }
+
+TEST_F(TankTest, QuittingBeforeTheTankHasStartedLeavesItsSaveAlone) {
+    Preferences::SetString("fishTankSave", "3;");
+    Scene::Load("scene/Main");
+    engine->Quit();
+    EXPECT_EQ(Preferences::GetString("fishTankSave"), "3;");
+}
+
+// Earnings below nothing would leave the tutorial pointing at a chest that cannot be opened.
+TEST_F(TankTest, AClockSetBackDuringTheTutorialLeavesTheChestItsGift) {
+    LaunchWithTutorial();
+    Tuning().fishCoinsPerMinuteLevel1 = 1;
+    PassMinutes(-30);
+    EXPECT_EQ(Tank().GetAvailableCoins(false), Tank().preFTUECoins);
+}
