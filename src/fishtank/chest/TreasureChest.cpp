@@ -65,6 +65,7 @@ void TreasureChest::RefreshArt() {
     megaChest->SetActive(true);
     fullIdleMegaPFX->SetActive(full);
     megaChestIdlePFX->SetActive(!full);
+    currentAnimator = megaChest->Find<Animator>();
     if (Animator* animator = ActiveAnimator()) animator->SetBool("CoinsFull", full);
     if (FishTankUI::instance) {
         FishTankUI::instance->UpdateChestUI(static_cast<int>(std::clamp<std::int64_t>(currentCoins, 0, maxCoins)),
@@ -78,7 +79,7 @@ bool TreasureChest::IsChestFull() {
 }
 
 Animator* TreasureChest::ActiveAnimator() const {
-    return megaChest->IsActiveInScene() ? megaChest->Find<Animator>() : nullptr;
+    return currentAnimator && currentAnimator->Owner().IsActiveInScene() ? currentAnimator.Get() : nullptr;
 }
 
 int TreasureChest::PendingBonus() const {

@@ -32,6 +32,7 @@ public:
 private:
     void OnFrame() override;
 
+    /// Null unless the chest's animator is in the scene, where it can play.
     Animator* ActiveAnimator() const;
 
     Ref<SceneObject> megaChest;
@@ -42,6 +43,8 @@ private:
 
     Ref<SceneObject> fullIdleMegaPFX;
     Ref<SceneObject> megaChestIdlePFX;
+    /// The chest model's animator, found at each refresh.
+    Ref<Animator> currentAnimator;
     std::int64_t currentCoins = 0;
     int maxCoins = 0;
     bool initialised = false;

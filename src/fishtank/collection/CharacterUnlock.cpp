@@ -26,15 +26,23 @@ void CharacterUnlock::Describe(TypeInfo<CharacterUnlock>& type) {
     type.Method("ShowRateUsPanel", &CharacterUnlock::ShowRateUsPanel);
 }
 
+namespace {
+
+/// Seconds from leaving the screen to asking for a rating. The prompt itself shows only once.
+constexpr float kRatePromptDelay = 2;
+
+}  // namespace
+
 void CharacterUnlock::OnWake() {
     instance = this;
     Showcase::Clear(*characterContainer);
 }
 
 void CharacterUnlock::PopulateUnlockedCharacter(std::string_view charID) {
-    const CharacterLoaderScriptable* character = CharacterArtLoader::GetArtObj(charID);
+    CharacterLoaderScriptable* character = CharacterArtLoader::GetArtObj(charID);
     if (!character) return;
     currentCharacterID = charID;
+    currentCharArt = character;
     nameField->SetText(character->name);
     Showcase::AddModel(*character, *characterContainer, charScale);
     for (const auto* byRarity : {&rarityLabels, &rarityBackgrounds, &rarityEggs}) {
@@ -54,20 +62,15 @@ void CharacterUnlock::ClaimCharacter() {
         FishTank::instance->SetFishtankCamera(CameraPositions::Eggs);
         ScreenScroller::Instance->SetCurrentPanel(PanelID::Egg);
     }
-    ScheduleRatePrompt();
+    CallLater("ShowRateUsPanel", kRatePromptDelay);
 }
 
 void CharacterUnlock::UseCharacterNow() {
     Showcase::Clear(*characterContainer);
     CharacterSelect::instance->SelectCharacter(currentCharacterID);
-    ScheduleRatePrompt();
+    CallLater("ShowRateUsPanel", kRatePromptDelay);
 }
 
 void CharacterUnlock::ShowRateUsPanel() {
     if (RateUsPanel::instance->ShouldShow()) PopupWindowUI::instance->PopupOrQueue(PopupIDs::RateUsEnjoy);
-}
-
-// One button both uses and claims the character, and should ask only once.
-void CharacterUnlock::ScheduleRatePrompt() {
-    if (!IsCallPending("ShowRateUsPanel")) CallLater("ShowRateUsPanel", 2);
 }

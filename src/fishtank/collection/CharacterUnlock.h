@@ -6,6 +6,7 @@
 
 #include "engine/scene/Component.h"
 
+class CharacterLoaderScriptable;
 class Label;
 
 /// The screen that reveals the character from a hatched or a bought egg.
@@ -29,8 +30,6 @@ public:
 private:
     void OnWake() override;
 
-    void ScheduleRatePrompt();
-
     Ref<SceneObject> characterContainer;
     float charScale = 1;
     Ref<Label> nameField;
@@ -40,6 +39,7 @@ private:
     std::vector<Ref<SceneObject>> rarityEggs;
     std::vector<Ref<SceneObject>> rarityLabels;
 
-    /// The name of the character on show.
+    /// The character on show, and its name.
+    Ref<CharacterLoaderScriptable> currentCharArt;
     std::string currentCharacterID;
 };

@@ -62,7 +62,7 @@ bool HatchingUI::Init(const Egg* displayEgg) {
         SetEnabled(false);
         return false;
     }
-    currentEggID = displayEgg->ID;
+    currentEgg = displayEgg->ID;
     UpdateTimer();
     SetEggReady(false);
     ShowPhrase(*eggNameText, fmt::format("{} Egg", EnumName(displayEgg->eggRarity)));
@@ -81,7 +81,7 @@ void HatchingUI::OnFrame() {
 }
 
 Egg* HatchingUI::CurrentEgg() const {
-    return currentEggID ? FishTank::instance->GetEggByID(*currentEggID) : nullptr;
+    return currentEgg ? FishTank::instance->GetEggByID(*currentEgg) : nullptr;
 }
 
 void HatchingUI::UpdateTimer() {
@@ -146,7 +146,7 @@ void HatchingUI::UnlockCharacter() {
     }
     CharacterSelect::AddUnlockedCharacter(*charToUnlock, unlockedRarity);
     FishTank::instance->RemoveEgg(*egg);
-    currentEggID.reset();
+    currentEgg.reset();
 
     CharacterUnlock::instance->PopulateUnlockedCharacter(*charToUnlock);
     PanelManager::Instance->DisableScreen(PanelID::MainNav);

@@ -49,8 +49,8 @@ private:
     std::string timeLeftText;
     std::string unlockingText;
 
-    /// The tank owns the egg, so it is found by its ID.
-    std::optional<int> currentEggID;
+    /// The egg shown, by its ID: the tank owns the egg, and moves it as others come and go.
+    std::optional<int> currentEgg;
     TimeSpan timeUntilUnlock;
     bool isEggReady = false;
 };

@@ -17,6 +17,7 @@
 #include "engine/time/Clock.h"
 #include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterLoaderScriptable.h"
+#include "fishtank/tank/FishTank.h"
 #include "run/effects/PFXPool.h"
 #include "run/entities/Facing.h"
 #include "run/player/Player.h"
@@ -36,7 +37,6 @@ constexpr int kTopLevel = 9;
 
 /// A new fish swims this many frames at once, so that no two start in the same place.
 constexpr int kScatterSteps = 1000;
-constexpr float kScatterStepSeconds = 1.0f / 60;
 
 /// A direction steeper than this is turned aside.
 constexpr float kSteepest = 0.75f;
@@ -71,21 +71,22 @@ int FishTankSwimmingFish::CoinRate(int evolutions) {
     }
 }
 
-void FishTankSwimmingFish::Init(const Rect& rect, CharacterLoaderScriptable& character, float smallest, float largest) {
-    charArt = character;
-    swimRect = rect;
-    minScale = smallest;
-    maxScale = largest;
+void FishTankSwimmingFish::Init(FishTank& _tank, const Rect& _rect, CharacterLoaderScriptable& _charArt,
+                                float _minScale, float _maxScale) {
+    charArt = _charArt;
     LoadFishState();
+    tank = _tank;
+    swimRect = _rect;
+    minScale = _minScale;
+    maxScale = _maxScale;
     ShowModel();
     Owner().Add<KinematicBody>();
-    Owner().Add<BoxCollider>().SetSize({2 * scale, 2 * scale});
+    m_col = Owner().Add<BoxCollider>();
+    m_col->SetSize({2 * scale, 2 * scale});
 
     dir = Random::InUnitDisc().Normalised();
     if (std::abs(dir.y) > kSteepest) dir = dir.Turned(45);
-    // At launch no frame has been timed yet.
-    const float step = Clock::FrameTime() > 0 ? Clock::FrameTime() : kScatterStepSeconds;
-    for (int i = 0; i < kScatterSteps; ++i) Swim(step);
+    for (int i = 0; i < kScatterSteps; ++i) Swim(Clock::FrameTime());
 }
 
 CharacterLoaderScriptable& FishTankSwimmingFish::CharArt() const {

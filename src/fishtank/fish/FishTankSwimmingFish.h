@@ -7,7 +7,9 @@
 #include "engine/scene/Component.h"
 #include "engine/time/DateTime.h"
 
+class BoxCollider;
 class CharacterLoaderScriptable;
+class FishTank;
 
 /// An unlocked character's fish in the tank. It swims from edge to edge, earns coins for every whole minute since it
 /// was last collected, and carries the character's level.
@@ -16,8 +18,9 @@ public:
     /// Coins a minute after that many evolutions; 0 past the last.
     static int CoinRate(int evolutions);
 
-    /// Loads the character's record, takes on its art and swims off to somewhere inside `rect`.
-    void Init(const Rect& rect, CharacterLoaderScriptable& character, float smallest, float largest);
+    /// Loads the character's record, takes on its art and swims off to somewhere inside `_rect`.
+    void Init(FishTank& _tank, const Rect& _rect, CharacterLoaderScriptable& _charArt, float _minScale,
+              float _maxScale);
 
     CharacterLoaderScriptable& CharArt() const;
 
@@ -60,8 +63,10 @@ private:
     int ArtLevelCount() const;
     void SetCollectionTime(DateTime time, std::string_view where);
 
+    Ref<FishTank> tank;
     Ref<CharacterLoaderScriptable> charArt;
     Ref<SceneObject> model;
+    Ref<BoxCollider> m_col;
     Rect swimRect;
     Vec2 dir;
     /// World units a second.

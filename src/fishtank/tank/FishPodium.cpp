@@ -6,6 +6,7 @@
 #include "fishtank/eggs/HatchingUI.h"
 #include "fishtank/fish/FishTankSwimmingFish.h"
 #include "fishtank/tank/FishTank.h"
+#include "fishtank/tank/TankStage.h"
 #include "services/time/TimeValidator.h"
 #include "ui/pages/ScreenScroller.h"
 #include "ui/panels/PanelManager.h"
@@ -25,8 +26,10 @@ constexpr int kGiftMinutes = 100;
 
 }  // namespace
 
-void FishPodium::Init() {
-    if (EggAnimator.empty()) {
+void FishPodium::Init(TankStage& _stage) {
+    stage = _stage;
+    if (!initialized) {
+        initialized = true;
         for (const Ref<SceneObject>& eggTemplate : FishTank::instance->eggTemplates) {
             SceneObject& model = Scene::Copy(*eggTemplate, {.parent = eggLocator.Get()});
             model.SetLocalPosition({});

@@ -8,14 +8,15 @@
 #include "fishtank/tank/CameraPositions.h"
 
 class Animator;
+class TankStage;
 
 /// A place for one egg. It holds a model of every rarity; their animations decide which one shows.
 class FishPodium : public Component {
 public:
     static void Describe(TypeInfo<FishPodium>& type);
 
-    /// Empties the podium, making its models the first time.
-    void Init();
+    /// Empties the podium for the stage that shows it, making its models the first time.
+    void Init(TankStage& _stage);
 
     /// Takes the egg and plays that state of its model.
     void Hold(const Egg& egg, std::string_view state);
@@ -33,5 +34,8 @@ private:
 
     /// By rarity.
     std::vector<Ref<Animator>> EggAnimator;
+    /// The stage that last set the podium up.
+    Ref<TankStage> stage;
     int eggID = kNoEgg;
+    bool initialized = false;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/Enum.h"
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/Camera.h"
@@ -65,7 +67,13 @@ T* At(const std::vector<Ref<T>>& list, int index) {
 
 void FishTank::OnWake() {
     instance = this;
-    cameraLocators = cameraLocatorContainer->FindAllBelow<CameraLocator>(Search::IncludeInactive);
+    cameraPos = cameraTrans->Position();
+    for (const Ref<CameraLocator>& locator :
+         cameraLocatorContainer->FindAllBelow<CameraLocator>(Search::IncludeInactive)) {
+        const auto slot = static_cast<std::size_t>(locator->positionID);
+        if (cameraLocators.size() <= slot) cameraLocators.resize(slot + 1);
+        cameraLocators[slot] = locator;
+    }
     SetFishtankCamera(CameraPositions::MainMenu);
 }
 
@@ -113,17 +121,24 @@ void FishTank::SetFishtankCamera(CameraPositions position) {
         FTUEManager::instance->ShowScreenIfNecessary(FTUEScreens::kGenerateCoins);
     if (position == CameraPositions::Feed) FTUEManager::instance->ShowScreenIfNecessary(FTUEScreens::kFeedFish);
 
-    for (const Ref<CameraLocator>& locator : cameraLocators) {
-        if (locator->positionID == position) cameraTarget = locator;
+    currentCameraPosID = position;
+    cameraTargetPos = TargetLocator().Owner().Position();
+}
+
+CameraLocator& FishTank::TargetLocator() const {
+    const auto slot = static_cast<std::size_t>(currentCameraPosID);
+    if (slot >= cameraLocators.size() || !cameraLocators[slot]) {
+        throw ContentError("the tank has no camera spot {}", EnumName(currentCameraPosID));
     }
+    return *cameraLocators[slot];
 }
 
 // The camera keeps pace with the pages.
 void FishTank::OnFrame() {
     const float blend = SmoothStep(Clock::FrameTime() * ScreenScroller::Instance->ScrollSpeed());
-    const Vec3 from = cameraTrans->Position();
-    cam->SetSize(Mix(cam->Size(), cameraTarget->orthoSize, blend));
-    cameraTrans->SetPosition(Vec3(Mix(from.XY(), cameraTarget->Owner().Position().XY(), blend), from.z));
+    cam->SetSize(Mix(cam->Size(), TargetLocator().orthoSize, blend));
+    cameraPos = Vec3(Mix(cameraPos.XY(), cameraTargetPos.XY(), blend), cameraTrans->Position().z);
+    cameraTrans->SetPosition(cameraPos);
 }
 
 // Stages
@@ -222,12 +237,13 @@ void FishTank::LoadEggs(std::span<const std::string_view> records) {
 
 void FishTank::SpawnAllUnlockedFish() {
     for (const auto& character : CharacterSelect::GetUnlockedCharacters()) {
-        if (GetTankFish(*character)) continue;
+        if (std::ranges::find(loadedFish, character->name) != loadedFish.end()) continue;
+        loadedFish.push_back(character->name);
         SceneObject& object = Scene::Create(character->name, fishContainer.Get());
         object.SetLayer(Owner().OwnLayer());
         object.SetPosition(Vec3(swimmingRect.Centre()));
         auto& fish = object.Add<FishTankSwimmingFish>();
-        fish.Init(swimmingRect, *character, minFishScale, maxFishScale);
+        fish.Init(*this, swimmingRect, *character, minFishScale, maxFishScale);
         tankFishList.emplace_back(fish);
     }
 }

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/math/Vec3.h"
 #include "engine/scene/Component.h"
 #include "fishtank/eggs/Egg.h"
 #include "fishtank/tank/CameraPositions.h"
@@ -97,6 +99,7 @@ private:
     bool FitsTutorial() const;
     void ShowCurrentStage(bool status);
     void PlaceEgg(int eggID);
+    CameraLocator& TargetLocator() const;
     void FreeAdCrab(std::string_view where);
     static void StoreAdCrabTime();
 
@@ -112,9 +115,15 @@ private:
     Ref<SceneObject> adCrab;
     int coinsFromAdCrab = 0;
 
+    /// By `CameraPositions` value; a spot that no locator marks is empty.
     std::vector<Ref<CameraLocator>> cameraLocators;
-    Ref<CameraLocator> cameraTarget;
+    /// Where the camera is on its way from spot to spot, and the spot it is heading for.
+    Vec3 cameraPos;
+    CameraPositions currentCameraPosID = CameraPositions::MainMenu;
+    Vec3 cameraTargetPos;
     std::vector<Egg> activeHatchingEggs;
+    /// The characters that have a fish here already.
+    std::vector<std::string> loadedFish;
     std::vector<Ref<FishTankSwimmingFish>> tankFishList;
     int tankLevel = 0;
     bool initialized = false;

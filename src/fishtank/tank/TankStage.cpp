@@ -19,7 +19,7 @@ constexpr int kSecondPodiumLevel = 2;
 
 void TankStage::Init(std::span<const Egg> activeHatchingEggs) {
     ChoosePodiums();
-    for (const Ref<FishPodium>& podium : activePodiums) podium->Init();
+    for (const Ref<FishPodium>& podium : activePodiums) podium->Init(*this);
     for (const Egg& egg : activeHatchingEggs) {
         if (FishPodium* podium = PodiumOf(egg)) podium->Hold(egg, "ANM_EggIdle");
     }

@@ -7,6 +7,8 @@
 #include "fishtank/eggs/UIEggScreen.h"
 #include "fishtank/tank/FishPodium.h"
 #include "fishtank/tank/TankStage.h"
+#include "ui/pages/ScreenScroller.h"
+#include "ui/panels/PanelManager.h"
 #include "ui/tutorial/FTUEManager.h"
 
 class EggsTest : public TankTest {
@@ -75,4 +77,25 @@ TEST_F(EggsTest, HatchScreenCountsDownAndASecondHatchDoesNothing) {
     HatchingUI::instance->HatchButtonAction();
     EXPECT_EQ(CharacterSelect::UnlockedCharacterCount(), 2);
     EXPECT_EQ(Tank().GetEggCount(), 0);
+}
+
+// The tutorial's hatch screen has no way back, so its egg must not make the player wait.
+TEST_F(EggsTest, TheTutorialsEggHatchesAtOnceEvenAfterTheClockWentBack) {
+    Preferences::SetInt("FTUE_Finished_FTUE_HatchEgg_ClaimEgg", 1);
+    Preferences::SetString("fishTankSave", "0;" + EggRecord(TimeText(5), 0, 0));
+    LaunchWithTutorial();
+    TapPodium();
+    EXPECT_TRUE(OnHatchScreen("Hatch").IsActive());
+    EXPECT_FALSE(OnHatchScreen("Skip").IsActive());
+}
+
+// The podium shows from the home page too. The hatch screen stands in for the egg page, so the home page's controls
+// must not stay in the middle under it, nor be where its back button returns.
+TEST_F(EggsTest, AnEggTappedFromTheHomePageOpensOnTheEggPage) {
+    Preferences::SetString("fishTankSave", "0;" + EggRecord(TimeText(0), 0, 0));
+    Launch();
+    ASSERT_EQ(ScreenScroller::Instance->GetCurrentPanel(), PanelID::MainMenu);
+    TapPodium();
+    EXPECT_TRUE(PanelManager::Instance->IsScreenEnabled(PanelID::HatchScreen));
+    EXPECT_EQ(ScreenScroller::Instance->GetCurrentPanel(), PanelID::Egg);
 }

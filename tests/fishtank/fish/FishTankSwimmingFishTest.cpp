@@ -60,3 +60,17 @@ TEST_F(TankFishTest, SwimsBackInAfterALongFrameCarriedItOut) {
     StepSeconds(6);
     EXPECT_LT(Fish().Owner().Position().x, 11.1f);
 }
+
+TEST_F(TankFishTest, FishMadeAtLaunchStartApart) {
+    Preferences::SetString("unlockedCharacters", "Pip;Bumble;Minty;Barnaby;");
+    Launch();
+    float widest = 0;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < i; ++j) {
+            const Vec3 apart = Tank().GetTankFish(i)->Owner().Position() - Tank().GetTankFish(j)->Owner().Position();
+            widest = std::max(widest, apart.XY().Length());
+        }
+    }
+    // After its first second, a fish has swum no more than two units from where it was made.
+    EXPECT_GT(widest, 5);
+}
