@@ -61,14 +61,13 @@ void BackgroundParallax::OnLoaded() {
 }
 
 void BackgroundParallax::OnStart() {
-    for (std::size_t i = 0; i < backgroundKitTemplates.size(); ++i) {
+    for (const Ref<BackgroundKit> kitTemplate : backgroundKitTemplates) {
         TileSet& set = backgroundkits.emplace_back();
-        for (Ref<BackgroundKit>& tile : set.tiles) tile = Scene::Copy(*backgroundKitTemplates[i], {.parent = &Owner()});
+        for (Ref<BackgroundKit>& tile : set.tiles) tile = Scene::Copy(*kitTemplate, {.parent = &Owner()});
         set.SetActive(false);
-        set.material = backgroundMaterials[i];
-        set.defaultCol = set.material->color;
     }
     UpgradeBackgroundkits();
+    for (const Ref<Material> material : backgroundMaterials) defaultCols.push_back(material->color);
     GameController::ResetGame.Add(this, &BackgroundParallax::Restart);
 }
 
@@ -85,16 +84,17 @@ void BackgroundParallax::OnFrame() {
 }
 
 Routine BackgroundParallax::FadeAndDisableLastBackground(int id, float fadeTime) {
-    const TileSet& set = backgroundkits[id];
+    Material& material = *backgroundMaterials[id];
+    const Color from = defaultCols[id], to = from.WithAlpha(kFadedAlpha);
     for (float timer = 0; timer < fadeTime;) {
         timer += Clock::FrameTime();
-        set.material->color = Lerp(set.defaultCol, set.defaultCol.WithAlpha(kFadedAlpha), timer / fadeTime);
+        material.color = Lerp(from, to, timer / fadeTime);
         co_await Wait::NextFrame();
     }
-    set.SetActive(false);
+    backgroundkits[id].SetActive(false);
     co_await Wait::NextFrame();
 }
 
 void BackgroundParallax::RestoreColours() {
-    for (const TileSet& set : backgroundkits) set.material->color = set.defaultCol;
+    for (std::size_t i = 0; i < defaultCols.size(); ++i) backgroundMaterials[i]->color = defaultCols[i];
 }

@@ -26,8 +26,6 @@ private:
     struct TileSet {
         /// Row by row from the bottom left.
         std::array<Ref<BackgroundKit>, 9> tiles;
-        Ref<Material> material;
-        Color defaultCol;
 
         void SetActive(bool active) const;
     };
@@ -44,6 +42,8 @@ private:
     /// A tile and a material for each set, in the order they are used.
     std::vector<Ref<BackgroundKit>> backgroundKitTemplates;
     std::vector<Ref<Material>> backgroundMaterials;
+    /// Each material's colour as authored, recorded as the scene starts.
+    std::vector<Color> defaultCols;
 
     std::vector<TileSet> backgroundkits;
     int current = -1;

@@ -12,8 +12,6 @@
 
 namespace {
 
-/// A segment's corners are top left, top right, bottom left, bottom right.
-constexpr int kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 constexpr Vec2 kQuadUvs[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
 constexpr float kStripDepth = -30;
 
@@ -47,13 +45,15 @@ float EnvironmentWaveSurface::SurfaceHeight(float x, bool snappedHeight) const {
 
 void EnvironmentWaveSurface::OnWake() {
     size = Owner().LocalScale().XY();
-    samples.resize(std::max(2, static_cast<int>(std::ceil(segmentsPerUnit * size.x))));
-    wavePoints.resize(samples.size());
+    heightFieldSize = std::max(2, static_cast<int>(std::ceil(segmentsPerUnit * size.x)));
+    samples.resize(heightFieldSize);
+    wavePoints.resize(heightFieldSize);
 
     body = AddPiece("Body", waterMaterial);
-    body->OwnMaterial();
+    waterMat = body->OwnMaterial();
     strip = AddPiece("Strip", surfaceMaterial);
-    strip->GetMesh().colors.assign(strip->GetMesh().vertices.size(), surfaceColour);
+    std::vector<Color>& waterSurfaceColors = strip->GetMesh().colors;
+    waterSurfaceColors.assign(strip->GetMesh().vertices.size(), surfaceColour);
 
     collider = Owner().Add<EdgeCollider>();
     if (layer != Layers::NONE) Owner().SetLayer(Layer::Named(layer == Layers::Acid ? "Death" : EnumName(layer)));
@@ -76,7 +76,7 @@ MeshDrawable& EnvironmentWaveSurface::AddPiece(std::string_view name, Ref<Materi
     drawable.SetMaterial(material);
 
     Mesh& mesh = drawable.GetMesh();
-    mesh.vertices.resize(4 * (samples.size() - 1));
+    mesh.vertices.resize(4 * (heightFieldSize - 1));
     while (mesh.uvs.size() < mesh.vertices.size()) std::ranges::copy(kQuadUvs, std::back_inserter(mesh.uvs));
     UpdateIndices(mesh);
     return drawable;
@@ -84,20 +84,21 @@ MeshDrawable& EnvironmentWaveSurface::AddPiece(std::string_view name, Ref<Materi
 
 void EnvironmentWaveSurface::UpdateIndices(Mesh& mesh) {
     for (int first = 0; first < std::ssize(mesh.vertices); first += 4) {
-        for (const int corner : kQuadIndices) mesh.triangles.push_back(first + corner);
+        for (const int corner : quadIndices) mesh.triangles.push_back(first + corner);
     }
 }
 
 void EnvironmentWaveSurface::GenerateHeightField(float time) {
-    for (std::size_t i = 0; i < samples.size(); ++i)
-        samples[i] = {static_cast<float>(i) / static_cast<float>(samples.size() - 1) * size.x, 0};
+    for (int i = 0; i < heightFieldSize; ++i)
+        samples[i] = {static_cast<float>(i) / static_cast<float>(heightFieldSize - 1) * size.x, 0};
     for (const WaveData& wave : waves) {
+        // A wave without height would divide by zero, and moves nothing anyway.
         if (wave.waveLength <= 0 || wave.amplitude == 0) continue;
         const float frequency = 2 * kPi / wave.waveLength;
-        const float phase = wave.speed * frequency * time;
+        const float phaseOffset = wave.speed * frequency;
         const float q = wave.chop / (wave.amplitude * frequency * static_cast<float>(waves.size()));
         for (Vec2& sample : samples) {
-            const float angle = sample.x * frequency + phase;
+            const float angle = sample.x * frequency + phaseOffset * time;
             sample += Vec2(q * std::cos(angle), std::sin(angle)) * wave.amplitude;
         }
     }
@@ -108,9 +109,9 @@ void EnvironmentWaveSurface::GenerateHeightField(float time) {
 
 // Each segment is drawn flat, at the height of its left sample.
 void EnvironmentWaveSurface::UpdateVertices() {
-    Vec3* bodyCorner = body->GetMesh().vertices.data();
-    Vec3* stripCorner = strip->GetMesh().vertices.data();
-    for (std::size_t i = 0; i + 1 < samples.size(); ++i) {
+    Vec3* waterVertices = body->GetMesh().vertices.data();
+    Vec3* waterSurfaceVertices = strip->GetMesh().vertices.data();
+    for (int i = 0; i + 1 < heightFieldSize; ++i) {
         const auto addQuad = [left = samples[i].x, right = samples[i + 1].x](Vec3*& corner, float top, float bottom,
                                                                              float z) {
             *corner++ = {left, top, z};
@@ -119,7 +120,7 @@ void EnvironmentWaveSurface::UpdateVertices() {
             *corner++ = {right, bottom, z};
         };
         const float y = samples[i].y;
-        addQuad(bodyCorner, y, -size.y, 0);
-        addQuad(stripCorner, y + surfaceThickness, y - surfaceThickness, kStripDepth);
+        addQuad(waterVertices, y, -size.y, 0);
+        addQuad(waterSurfaceVertices, y + surfaceThickness, y - surfaceThickness, kStripDepth);
     }
 }

@@ -42,6 +42,9 @@ private:
     /// Two triangles for each segment. They never change, so they are made once.
     static void UpdateIndices(Mesh& mesh);
 
+    /// A segment's corners are top left, top right, bottom left, bottom right.
+    static constexpr int quadIndices[] = {0, 1, 2, 2, 1, 3};
+
     std::vector<WaveData> waves;
     Color surfaceColour;
     /// Half the strip's height.
@@ -53,9 +56,13 @@ private:
     Layers layer = Layers::Water;
 
     Vec2 size;
+    /// The number of samples along the boundary, at least 2.
+    int heightFieldSize = 0;
     /// In world units from the left end, and the same in the object's own space.
     std::vector<Vec2> samples, wavePoints;
     Ref<MeshDrawable> body, strip;
+    /// The body's private copy of `waterMaterial`.
+    Ref<Material> waterMat;
     Ref<EdgeCollider> collider;
     float elapsed = 0;
 };

@@ -9,6 +9,7 @@ void RotateBackAndForth::Describe(TypeInfo<RotateBackAndForth>& type) {
 }
 
 void RotateBackAndForth::OnFrame() {
-    Owner().SetLocalAngles(origEulerAngles + Vec3(0, std::sin(currentValue) * swivelAmount, 0));
+    currentSwivel.y = std::sin(currentValue) * swivelAmount;
+    Owner().SetLocalAngles(origEulerAngles + currentSwivel);
     currentValue += speed * Clock::FrameTime();
 }

@@ -16,6 +16,6 @@ private:
     /// Degrees each way.
     float swivelAmount = 10;
 
-    Vec3 origEulerAngles;
+    Vec3 origEulerAngles, currentSwivel;
     float currentValue = 0;
 };

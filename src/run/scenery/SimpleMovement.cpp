@@ -16,13 +16,15 @@ void SimpleMovement::Describe(TypeInfo<SimpleMovement>& type) {
 void SimpleMovement::EntityUpdate(float dt) {
     if (!CameraController::instance->CheckPointInCamera(Owner().Position().XY())) return;
     timer += timerDir * dt;
-    const float distance = swimSpeed * timer;
-    const Vec3 position = startPos + Matrix::Facing(swimDirection).Direction({0, swimCurve(timer), distance});
+    offset.z = swimSpeed * timer;
+    offset.y = swimCurve(timer);
+    const Vec3 position = startPos + Matrix::Facing(swimDirection).Direction(offset);
     Owner().SetLocalPosition(position);
-    if (distance * timerDir > swimRange) timerDir = -timerDir;
+    if (offset.z * static_cast<float>(timerDir) > swimRange) timerDir = -timerDir;
 
     if (position == lastPos) return;
-    Face((position - lastPos).Normalised().XY().Heading());
+    lastMoveDir = (position - lastPos).Normalised();
+    Face(lastMoveDir.XY().Heading());
     lastPos = position;
 }
 

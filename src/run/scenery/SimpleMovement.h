@@ -30,5 +30,7 @@ private:
     int timerDir = 1;
     float timer = 0;
 
-    Vec3 lastPos, scale;
+    /// Along the swim direction in z, and the sway in y.
+    Vec3 offset;
+    Vec3 lastPos, scale, lastMoveDir;
 };

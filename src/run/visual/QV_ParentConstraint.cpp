@@ -16,6 +16,8 @@ void QV_ParentConstraint::UpdateConstraint() {
     if (!t) t = Owner();
     if (!parent) parent = Owner().Parent();
     if (!targetParent || !parent) return;
-    t->SetPosition(Lerp(parent->Position(), targetParent->Position(), weight));
-    t->SetAngles(Lerp(parent->Angles(), targetParent->Angles(), weight));
+    targetPos = Lerp(parent->Position(), targetParent->Position(), weight);
+    targetRot = Lerp(parent->Angles(), targetParent->Angles(), weight);
+    t->SetPosition(targetPos);
+    t->SetAngles(targetRot);
 }

@@ -20,4 +20,7 @@ private:
     Ref<SceneObject> parent;
     /// What is moved; the object itself unless set.
     Ref<SceneObject> t;
+
+    /// The blended place and angles given to `t`.
+    Vec3 targetPos, targetRot;
 };

@@ -1,5 +1,6 @@
 #include "run/visual/UIScrollingUV.h"
 
+#include "engine/math/Rect.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/time/Clock.h"
 #include "engine/ui/RawImage.h"
@@ -19,5 +20,6 @@ void UIScrollingUV::OnWake() {
 void UIScrollingUV::OnFixedStep() {
     if (autoScroll) scrollValue = scrollRate * Clock::kFixedStep;
     const Vec2 corner = targetImage->UvRect().Min() + scrollValue;
-    targetImage->SetUvRect({corner - Vec2(std::trunc(corner.x), std::trunc(corner.y)), originalSize});
+    const Rect newUVRect(corner - Vec2(std::trunc(corner.x), std::trunc(corner.y)), originalSize);
+    targetImage->SetUvRect(newUVRect);
 }
