@@ -15,6 +15,25 @@ TEST_F(SceneryTest, TheRayThatLeavesComesBackAtTheOtherEnd) {
     EXPECT_NEAR(At("Row").Child(2).Position().x, -1, 0.01);
 }
 
+// The ring's copies are made at the top of the scene; each moves under the fan as it wakes, keeping its own turn.
+TEST_F(SceneryTest, ARingOfCopiesGathersUnderTheFanThatSwivelsIt) {
+    LoadObjects(
+        R"({ "Fan": { "position": [0, 5, 0], "RotateBackAndForth": {}, "Instantiator": { "arcTemplate": "Blade" },
+        "children": { "Blade": { "position": [2, 0, 0], "ChildToTransform": { "targetParent": "/Fan" } } } } })");
+    Step();
+    SceneObject& fan = At("Fan");
+    ASSERT_EQ(fan.ChildCount(), 13);
+    for (int k = 0; k < 12; ++k) {
+        const SceneObject& copy = fan.Child(k + 1);
+        EXPECT_EQ(copy.LocalPosition(), Vec3()) << k;
+        EXPECT_NEAR(copy.LocalAngles().y, 30.0f * static_cast<float>(k), 0.01) << k;
+    }
+    StepSeconds(kPi / 2);
+    EXPECT_NEAR(fan.LocalAngles().y, 10, 0.3);
+    StepSeconds(kPi);
+    EXPECT_NEAR(fan.LocalAngles().y, -10, 0.3);
+}
+
 TEST_F(SceneryTest, ASwimmerTurnsAtTheEndsOfItsRangeAndRestsOutOfView) {
     Launch();
     LoadObjects(
