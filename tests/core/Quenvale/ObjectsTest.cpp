@@ -1,6 +1,7 @@
 #include "core/Quenvale/Objects/GenericMappingUtility.h"
 #include "core/Quenvale/Objects/PoolConstructors.h"
 #include "core/Quenvale/Objects/Version.h"
+#include "core/Quenvale/Utility/VersionNumber.h"
 #include "services/ads/AdType.h"
 #include "support/EngineTest.h"
 
@@ -106,4 +107,12 @@ TEST(LibraryVersion, ReadsUpToThreeNumbers) {
                                        {Version::Invalid, -1}}) {
         EXPECT_EQ(middle.CompareTo(other), order) << other.ToString();
     }
+}
+
+TEST(LibraryVersion, NamesTheRevisionItWasBuiltFrom) {
+    const std::string revision = Quenvale::Utility::VersionNumber::SSH_ID;
+    EXPECT_EQ(revision.size(), 40u);
+    EXPECT_EQ(revision.find_first_not_of("0123456789abcdef"), std::string::npos) << revision;
+    // A build from a checkout knows its revision; only one made outside of it shows zeros.
+    EXPECT_NE(revision, std::string(40, '0'));
 }

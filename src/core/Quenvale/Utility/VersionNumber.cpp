@@ -2,9 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "SourceRevision.h"
 #include "engine/ui/Label.h"
 
 namespace Quenvale::Utility {
+
+const char* const VersionNumber::SSH_ID = TILVANE_SOURCE_REVISION;
 
 void VersionNumber_Display::OnStart() {
     if (Label* label = Owner().Find<Label>()) {

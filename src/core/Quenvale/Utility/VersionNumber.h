@@ -8,8 +8,8 @@ namespace Quenvale::Utility {
 struct VersionNumber {
     static constexpr const char* Version_Major = "1";
     static constexpr const char* Version_Minor = "1";
-    /// The source revision.
-    static constexpr const char* SSH_ID = "0123456789abcdef0123456789abcdef01234567";
+    /// The source revision that this build was made from: 40 hexadecimal digits, all zeros outside a checkout.
+    static const char* const SSH_ID;
     static constexpr const char* BuildDate = "2021-10-26 14:07";
 };
 
