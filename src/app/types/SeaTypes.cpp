@@ -5,7 +5,6 @@
 #include "run/background/EnvironmentWaveSurface.h"
 #include "run/effects/PFXPool.h"
 #include "run/effects/PFXRecolour.h"
-#include "run/effects/PFXSound.h"
 #include "run/scenery/Instantiator.h"
 #include "run/scenery/LightRay.h"
 #include "run/scenery/Paralax.h"
@@ -33,7 +32,7 @@
 
 void AddSeaTypes() {
     Types::Add<BackgroundKit, BackgroundParallax, EnvironmentWaveSurface>();
-    Types::Add<PFXPool, PFXRecolour, PFXSound>();
+    Types::Add<PFXPool, PFXRecolour>();
     Types::Add<Instantiator, LightRay, Paralax, ResolutionDownscaler, RotateBackAndForth, ScrollLightRays,
                SimpleMovement>();
     Types::Add<AnimationEventRelay, AnimationStart, ChildToTransform, DrawHelper, EnableCameraDepthInForward,

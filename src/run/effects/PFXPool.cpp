@@ -4,7 +4,6 @@
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/reflect/TypeInfo.h"
 #include "run/effects/PFXRecolour.h"
-#include "run/effects/PFXSound.h"
 
 namespace {
 
@@ -51,7 +50,6 @@ void PFXPool::Play(SceneObject& copy, const SceneObject& effect, SceneObject* pa
     if (parent) copy.SetParent(parent, Keep::World);
     auto& system = copy.Require<ParticleEmitter>();
     system.Play();
-    if (const auto* sound = copy.Find<PFXSound>()) sound->Play();
     StartRoutine(RecyclePFX(system, &pfxPools[&effect]));
 }
 

@@ -20,6 +20,7 @@ void ChargingEnemy::OnEnable() {
 }
 
 void ChargingEnemy::EntityUpdate(float dt) {
+    playerDiffVec = ToPlayer();
     switch (currentState) {
         case Wandering: Prowl(dt); break;
         case FollowPlayer: TakeAim(dt); break;
@@ -42,18 +43,18 @@ void ChargingEnemy::Prowl(float dt) {
     if (!IsThreateningPlayer()) return;
     currentState = FollowPlayer;
     currentChargeTimer = followPlayerTime;
-    UpdateRotation(ToPlayer());
+    UpdateRotation(playerDiffVec);
 }
 
 void ChargingEnemy::TakeAim(float dt) {
     if (currentChargeTimer > 0) {
         currentChargeTimer -= dt;
-        UpdateRotation(ToPlayer());
+        UpdateRotation(playerDiffVec);
         return;
     }
     currentState = ChargeDelay;
     currentChargeTimer = chargeDelay;
-    chargeDir = ToPlayer().Normalised();
+    chargeDir = playerDiffVec.Normalised();
 }
 
 void ChargingEnemy::SpeedUp(float dt) {

@@ -31,6 +31,7 @@ private:
 
     ChargingEnemyStates currentState = ChargingEnemyStates::Wandering;
     float currentChargeTimer = 0;
+    Vec3 playerDiffVec;  ///< From it to the player, as this step began.
     Vec3 chargeDir;
     Vec3 velocity;
 };

@@ -10,17 +10,23 @@ void ChasingEnemy::Describe(TypeInfo<ChasingEnemy>& type) {
 
 void ChasingEnemy::EntityUpdate(float dt) {
     if (Player::instance->CurrentState() != Player::PlayerStates::Dead) {
-        const bool chasing = IsThreateningPlayer() && !IsFading();
-        if (chasing) {
+        if (IsThreateningPlayer() && !IsFading()) {
             WanderFrom(Owner().Position());
             location = MoveToward(Owner().Position(), Player::instance->Owner().Position(), chaseSpeed * dt);
+            UpdateRotation(true);
+            UpdateAnimations();
+            ApplyPose(*rotationObj);
         } else {
+            // Its heading is taken over two steps, from where it stood before this one.
+            const Vec3 before = Owner().Position();
             Wander(dt);
+            UpdateRotation(true);
+            UpdateAnimations();
+            CheckDespawn();
+            HandleWallHit(dt);
+            ApplyPose(*rotationObj);
+            lastPos = before;
         }
-        UpdateRotation(true);
-        UpdateAnimations();
-        if (!chasing) HandleWallHit(dt);
-        ApplyPose(*rotationObj);
     }
     Enemy::EntityUpdate(dt);
 }

@@ -42,7 +42,9 @@ void Enemy::OnWake() {
     LevelBasedObject::OnWake();
     m_rigidbody = Owner().Find<KinematicBody>();
     trail = Owner().FindBelow<Trail>();
-    for (const auto& collider : Owner().FindAllBelow<Collider>()) m_cols.push_back({collider, collider->Offset()});
+    for (const auto& collider : Owner().FindAllBelow<Collider>()) {
+        m_cols.push_back({.collider = collider, .colliderOffset = collider->Offset()});
+    }
 }
 
 void Enemy::OnEnable() {
@@ -58,9 +60,8 @@ void Enemy::OnDisable() {
 }
 
 void Enemy::TakePlace() {
-    lastPos = location = Owner().Position();
+    location = Owner().Position();
     WanderFrom(location);
-    collidedLastFrame = false;
     if (trail) trail->Clear();
 }
 
@@ -118,14 +119,17 @@ void Enemy::HandleWallHit(float dt) {
 }
 
 void Enemy::UpdateRotation(bool clampedRot) {
-    if (location == lastPos) return;
-    const float course = (location - lastPos).Normalised().XY().Heading();
+    const Vec3 moveDir = location - lastPos;
+    if (moveDir == Vec3()) return;
+    const float course = moveDir.Normalised().XY().Heading();
     if (!clampedRot) return Face(course);
 
     const bool left = HeadsLeft(course);
     const float level = left ? 180 : 0;
     if (heading == level) return;
-    for (const auto& [collider, offset] : m_cols) collider->SetOffset({left ? -offset.x : offset.x, offset.y});
+    for (const auto& [collider, colliderOffset] : m_cols) {
+        collider->SetOffset({left ? -colliderOffset.x : colliderOffset.x, colliderOffset.y});
+    }
     Face(level);
 }
 

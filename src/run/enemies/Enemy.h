@@ -90,7 +90,7 @@ protected:
 private:
     struct MirroredCollider {
         Ref<Collider> collider;
-        Vec2 offset;
+        Vec2 colliderOffset;  ///< As it was authored.
     };
 
     void RandomiseDirection(float upOffset);

@@ -15,7 +15,6 @@ void GoldFish::OnEnable() {
     // In place of the enemy's own step: a coin fish is not counted among the enemies, nor turned at random.
     LevelBasedObject::OnEnable();  // NOLINT(bugprone-parent-virtual-call)
     TakePlace();
-    velocity = {};
 }
 
 void GoldFish::EntityUpdate(float dt) {
@@ -29,9 +28,9 @@ void GoldFish::Flee(float dt) {
     velocity *= kSpeedKeptEachFrame;
     location += velocity * dt;
 
-    const Vec3 away(-ToPlayer().XY());
-    if (away.SquaredLength() < fleeDistance * fleeDistance && !IsTouchingWall()) {
-        velocity = MoveToward(velocity, away * swimSpeed, swimSpeed * dt);
+    const Vec3 diffVec(-ToPlayer().XY());
+    if (diffVec.SquaredLength() < fleeDistance * fleeDistance && !IsTouchingWall()) {
+        velocity = MoveToward(velocity, diffVec * swimSpeed, swimSpeed * dt);
     }
     // Once it has all but stopped, its last steps are too short to say where it is heading.
     if ((location - lastPos).Length() > 100 * kTinyLength) UpdateRotation(false);

@@ -121,10 +121,8 @@ void GameController::Reset() {
     SetCurrentState(GameStates::Game);
     Preferences::SetInt(StaticStrings::roundsPlayed,
                         SaturatingAdd(Preferences::GetInt(StaticStrings::roundsPlayed), 1));
-
-    // A run that is left from the pause screen keeps its coins, even if the game is killed next.
+    // Written for the next commit, which loss of focus and quitting make.
     Inventory::Save();
-    Preferences::Commit();
     Player::instance->ResetPlayerMat();
 }
 

@@ -14,14 +14,14 @@ void KitFading::Describe(TypeInfo<KitFading>& type) {
     type.Field("enemyMat", &KitFading::enemyMat);
 }
 
-Fader::Fader(std::span<const Ref<Drawable>> pictures, const Material& material, std::function<void()> onComplete)
+Fader::Fader(std::span<const Ref<Drawable>> meshArr, const Material& material, std::function<void()> onComplete)
     : OnComplete(std::move(onComplete)),
-      combinedMesh(std::make_shared<Mesh>(Mesh::Merge(pictures))),
+      combinedMesh(std::make_shared<Mesh>(Mesh::Merge(meshArr))),
       sharedMat(Resources::Copy(material)) {}
 
 bool Fader::StepFade(float translationSpeed, float totalFadeTime) {
     // It stays almost solid for half its time, then goes quickly.
-    sharedMat->color = Color::White().WithAlpha(1 - std::exp2((fadeTimer / totalFadeTime - 1) * 10));
+    sharedMat->color = sharedCol.WithAlpha(1 - std::exp2((fadeTimer / totalFadeTime - 1) * 10));
     pos.z += Clock::FrameTime() * translationSpeed;
     Graphics::DrawMesh(combinedMesh, pos, sharedMat, RunLayers::Get().background);
     fadeTimer += Clock::FrameTime();

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
 class Drawable;
@@ -14,7 +15,7 @@ class Mesh;
 /// One picture of many objects, which drifts back and fades.
 class Fader {
 public:
-    Fader(std::span<const Ref<Drawable>> pictures, const Material& material, std::function<void()> onComplete);
+    Fader(std::span<const Ref<Drawable>> meshArr, const Material& material, std::function<void()> onComplete);
 
     /// Draws one frame of it; true once it has had its time.
     bool StepFade(float translationSpeed, float totalFadeTime);
@@ -25,6 +26,7 @@ private:
     std::shared_ptr<const Mesh> combinedMesh;
     std::shared_ptr<Material> sharedMat;
     Vec3 pos;
+    Color sharedCol = Color::White();
     float fadeTimer = 0;
 };
 

@@ -36,17 +36,20 @@ void LevelBasedObject::Unfade() {
     currentFadeTime = fadeOutTimer = 0;
 }
 
-void LevelBasedObject::FadeOut(const Listener<>& fadeoutcall) {
-    std::vector<Ref<Drawable>> pictures;
-    EntityManager::ForEachLive([&pictures](Entity& entity) {
+void LevelBasedObject::FadeOut(float /*fadeTime*/, const Listener<>& fadeoutcall) {
+    constexpr std::size_t kRoomForMeshes = 100;
+    std::vector<Ref<Drawable>> meshFilters;
+    meshFilters.reserve(kRoomForMeshes);
+    EntityManager::ForEachLive([&meshFilters](Entity& entity) {
         auto* object = dynamic_cast<LevelBasedObject*>(&entity);
         if (!object || !object->CheckFadeCondition()) return;
+        // Only what shows: a fish's warning mark is hidden while it is prey, and stays out of the picture.
         for (const auto& piece : object->Owner().FindAllBelow<Drawable>()) {
-            if (piece->IsEnabled()) pictures.push_back(piece);
+            if (piece->IsEnabled()) meshFilters.push_back(piece);
         }
         object->OnFadeEnd();
     });
-    KitFading::AddFadingKit(pictures);
+    KitFading::AddFadingKit(meshFilters);
     KitManager::instance->DisableAllActiveSpawners();
     if (fadeoutcall) fadeoutcall();
 }

@@ -10,8 +10,8 @@ public:
     static void Describe(TypeInfo<LevelBasedObject>& type);
 
     /// Fades every object that should leave, leaving one picture of them all to `KitFading`, switches the chunks' spawn
-    /// points off and then runs `fadeoutcall`.
-    static void FadeOut(const Listener<>& fadeoutcall);
+    /// points off and then runs `fadeoutcall`. The picture's own time is `KitFading`'s, whatever `fadeTime` says.
+    static void FadeOut(float fadeTime, const Listener<>& fadeoutcall);
 
     void Restart() override;
     void EntityUpdate(float dt) override;

@@ -94,7 +94,8 @@ void Player::Restart() {
     HUD::instance->UpdateFishIcon(level + 1, 1);
     level = 0;
     ResetPlayerMat();
-    StartAsFry();
+    // A new run's fry grows into its size from 1.
+    StartAsFry(Vec3One);
 
     AdController::LoadBannerAd();
     Sound::UnpauseCategory("Move");

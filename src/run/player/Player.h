@@ -120,13 +120,14 @@ private:
     void Init();
     /// Gives the run display this character's forms.
     void InitArt();
-    /// Jumps to level 0's model, view and sky.
-    void StartAsFry();
+    /// Jumps to level 0's model, view and sky, with the model at `startScale`.
+    void StartAsFry(Vec3 startScale);
     void UpgradeArt() { WearArtOf(level); }
     void WearArtOf(int artLevel);
     void GrowAndFace(float dt);
 
     static constexpr std::string_view kTotalFishEatenKey = "TotalFishEaten";
+    static constexpr Vec3 Vec3One = Vec3::All(1);
 
     // Swimming. Curves are by level.
     Curve moveSpeed;                    ///< Units a second.
@@ -187,10 +188,11 @@ private:
     Ref<SceneObject> rotator;  ///< The model that is on. It changes a moment after the level does.
     Ref<Animator> m_anim;
     Ref<Trail> trailRend;
-    Vec3 scale = Vec3::All(1);
-    Vec3 targetScale = Vec3::All(1);
+    Vec3 scale = Vec3One;
+    Vec3 targetScale = Vec3One;
     float defaultTrailRendererWidth = 1;
     float targetTrailRendScale = 1;
     int currentTrailLevel = 0;  ///< The level whose model is on.
     float cameraShakeMod = 1;
+    float defaultCamOrtho = 1;  ///< The view's size at level 0.
 };

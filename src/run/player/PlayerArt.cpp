@@ -20,7 +20,7 @@ void Player::SetNewArt(const CharacterArt& newArtObj) {
 
 void Player::Init() {
     InitArt();
-    StartAsFry();
+    StartAsFry(Vec3One * Progression(0).scale);
     ApplyEvoBuffs();
     Sound::UnpauseCategory("Move");
 }
@@ -28,12 +28,13 @@ void Player::Init() {
 void Player::InitArt() {
     HUD::instance->UpdateFishIcons(*artContainer);
     HUD::instance->UpdateFishIcon(0, 1);
+    defaultCamOrtho = Progression(0).cameraOrthoSize;
 }
 
-void Player::StartAsFry() {
+void Player::StartAsFry(Vec3 startScale) {
     const GameProgressionSettings& first = Progression(0);
     WearArtOf(0);
-    scale = targetScale;
+    scale = startScale;
     rotator->SetAngles({});
     rotator->SetLocalScale(scale);
     trailRend->SetWidthMultiplier(targetTrailRendScale);
@@ -43,8 +44,7 @@ void Player::StartAsFry() {
 }
 
 void Player::WearArtOf(int artLevel) {
-    // The new model carries on from the old one's heading and wake, and the old one is left as it was authored.
-    const Vec3 angles = rotator ? rotator->LocalAngles() : Vec3();
+    // The new model carries on from the old one's wake, and the old one is left as it was authored.
     const float width = trailRend ? trailRend->WidthMultiplier() : 1;
     if (rotator) rotator->SetActive(false);
     if (trailRend) trailRend->SetWidthMultiplier(defaultTrailRendererWidth);
@@ -54,17 +54,15 @@ void Player::WearArtOf(int artLevel) {
     rotator = art.characterRotator;
     m_anim = art.characterAnimator;
     trailRend = art.characterTrail;
-    rotator->SetLocalAngles(angles);
-    rotator->SetLocalScale(UprightScale(scale, angles.z));
 
     const GameProgressionSettings& settings = Progression(artLevel);
-    targetScale = Vec3::All(settings.scale);
+    targetScale = Vec3One * settings.scale;
     defaultTrailRendererWidth = trailRend->WidthMultiplier();
     targetTrailRendScale = defaultTrailRendererWidth * settings.scale;
     trailRend->SetWidthMultiplier(width);
 
     CameraController::instance->SetTargetOrtho(settings.cameraOrthoSize);
-    cameraShakeMod = settings.cameraOrthoSize / Progression(0).cameraOrthoSize;
+    cameraShakeMod = settings.cameraOrthoSize / defaultCamOrtho;
     col->SetSize(art.colliderRect.Size() * settings.scale);
     col->SetOffset(art.colliderRect.Min());
 

@@ -126,7 +126,7 @@ void Player::PlayEvolutionEffect() {
 }
 
 void Player::MajorTransformation() {
-    LevelBasedObject::FadeOut({&*KitManager::instance, &KitManager::SpawnLeveledUpKits});
+    LevelBasedObject::FadeOut(invincibleTransitionTimer, {&*KitManager::instance, &KitManager::SpawnLeveledUpKits});
     currentInvincibilityTimer = invincibleTransitionTimer;
     CameraController::instance->StartScreenShake(1, cameraShakeMod * 0.75f);
     BackgroundParallax::instance->UpgradeBackgroundkits();

@@ -75,10 +75,11 @@ void Player::Steer(float dt) {
 }
 
 void Player::UpdateMouth() {
-    std::array<Ref<Collider>, 16> buffer;
+    std::array<Ref<Collider>, 16> circleCastBuffer;
     const float radius = kSmellRadius * targetScale.x;
     float open = 0;
-    for (const auto& collider : Physics::CollidersInCircle(Position(), radius, RunLayers::Get().food, buffer)) {
+    for (const auto& collider :
+         Physics::CollidersInCircle(Position(), radius, RunLayers::Get().food, circleCastBuffer)) {
         const Enemy* enemy = OnBodyOf<Enemy>(*collider);
         if (!enemy || enemy->LevelRequirement() > level) continue;
         const float squaredDistance = (collider->Owner().Position().XY() - Position()).SquaredLength();

@@ -14,7 +14,7 @@ class SkyboxScriptable;
 struct GameProgressionSettings {
     static void Describe(TypeInfo<GameProgressionSettings>& type);
 
-    float scale = 1;                       ///< Of the art and the collider.
+    float scale = 0;                       ///< Of the art and the collider.
     float cameraOrthoSize = 0;             ///< Half the visible height, in world units.
     Ref<SkyboxScriptable> skyboxOverride;  ///< Blended to on reaching this level.
     Ref<SceneObject> evolutionPFX;         ///< Played on leaving this level, in place of the fish's own.

@@ -11,7 +11,7 @@ public:
     Color topCol;
     Color bottomCol;
     /// A larger exponent carries its colour further towards the middle of the screen.
-    float topExponent = 1;
-    float bottomExponent = 1;
-    float intensityAmplifier = 1;
+    float topExponent = 0;
+    float bottomExponent = 0;
+    float intensityAmplifier = 0;
 };

@@ -10,9 +10,10 @@ void PooledObjectSpawner::Describe(TypeInfo<PooledObjectSpawner>& type) {
 void PooledObjectSpawner::Restart() {
     if (myObj) return;
     myObj = ObjectPool::GetObj(*original, Owner().Position());
-    if (auto* pooled = myObj->Find<PooledObject>()) {
-        pooled->SetSpawner(*this);
-        pooled->SetTemplate(*original);
+    pooledObj = myObj->Find<PooledObject>();
+    if (pooledObj) {
+        pooledObj->SetSpawner(*this);
+        pooledObj->SetTemplate(*original);
     }
 }
 

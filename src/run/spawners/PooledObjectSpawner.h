@@ -2,6 +2,8 @@
 
 #include "run/entities/Entity.h"
 
+class PooledObject;
+
 /// Keeps one pooled object at its own position, and replaces it at a new run if it has gone. It does not follow a chunk
 /// that is moved, so it belongs in the scene itself.
 class PooledObjectSpawner : public Entity {
@@ -10,13 +12,17 @@ public:
 
     void Restart() override;
     /// Its object went back to the pool.
-    void Recycled() { myObj = nullptr; }
+    void Recycled() {
+        pooledObj = nullptr;
+        myObj = nullptr;
+    }
 
 private:
     void OnStart() override { Restart(); }
 
     Ref<SceneObject> original;
 
+    Ref<PooledObject> pooledObj;
     Ref<SceneObject> myObj;
 };
 
