@@ -5,10 +5,12 @@
 #include <set>
 
 #include "core/pools/ObjectPool.h"
+#include "engine/graphics/Drawable.h"
 #include "run/chunks/Kit.h"
 #include "run/enemies/EnemyPool.h"
 #include "run/enemies/SeaMine.h"
 #include "run/levelobjects/Coin.h"
+#include "run/levelobjects/KitFading.h"
 #include "run/levelobjects/Obstacle.h"
 #include "run/spawners/ChancePooledObjectSpawner.h"
 #include "run/spawners/EnemySpawner.h"
@@ -116,6 +118,22 @@ TEST_F(RunTest, ASpawnPointLetsGoOfWhatWasUsedUp) {
         spot.SetEnabled(false);
         EXPECT_TRUE(placed.IsActive());
     }
+}
+
+TEST_F(RunTest, ATransformationPicturesOnlyWhatShowsOfWhatLeaves) {
+    EmptyTheSea();
+    for (const auto& kit : Active<Kit>()) kit->Owner().SetActive(false);
+    Fish().SetLevel(4);
+    SceneObject& prey = Put("enemies/reef/Piranha", {40, 0});
+    Step();
+    const auto shown = prey.FindAllBelow<Drawable>();
+    ASSERT_LT(shown.size(), prey.FindAllBelow<Drawable>(Search::IncludeInactive).size())
+        << "its warning mark is hidden";
+
+    Fish().SetLevel(5);
+    const auto picture = KitFading::LastFadingKit().MeshArr();
+    EXPECT_TRUE(std::ranges::equal(picture, shown));
+    EXPECT_FALSE(prey.IsActive());
 }
 
 }  // namespace

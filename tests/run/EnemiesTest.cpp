@@ -65,6 +65,18 @@ TEST_F(EnemiesTest, ACoinFishFleesAndPaysEvenWithoutASpawnPoint) {
     EXPECT_GT(Inventory::Currencies.Get(CurrencyTypes::Coins), 0);
 }
 
+TEST_F(EnemiesTest, ACoinFishThatDriftsToRestKeepsFacingTheWayItFled) {
+    SceneObject& fish = Put("enemies/reef/CoinFish", {-4, 0});
+    StepSeconds(0.5f);
+    ASSERT_LT(fish.Position().x, Fish().Position().x - 4);
+    Fish().Owner().Move({200, 0, 0});
+    // Its drag halves its speed about every half second, down to steps too short to tell a heading by.
+    for (int second = 0; second < 12; ++second) {
+        StepSeconds(1);
+        EXPECT_FLOAT_EQ(fish.LocalAngles().z, 180) << "after " << second + 1.5f << " s";
+    }
+}
+
 TEST_F(EnemiesTest, ADashingFishIsDodgedByLeavingItsLineAndReturnsItsIconOnce) {
     Put("enemies/Dart");
     Fish().Owner().Move({0, 4, 0});

@@ -1,6 +1,12 @@
+#include <map>
+
+#include "engine/audio/MixerDevice.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Trail.h"
 #include "engine/physics/BoxCollider.h"
+#include "fishtank/catalogue/CharacterArt.h"
+#include "fishtank/catalogue/CharacterArtLoader.h"
+#include "fishtank/catalogue/CharacterLoaderScriptable.h"
 #include "run/camera/CameraController.h"
 #include "run/levelobjects/ForceModifier.h"
 #include "state/Inventory.h"
@@ -111,6 +117,62 @@ TEST_F(RunTest, AFishThatStopsHeadingLeftStaysUpright) {
     const SceneObject& model = Fish().Owner().FindBelow<Trail>()->Owner();
     EXPECT_FLOAT_EQ(model.LocalAngles().z, 180);
     EXPECT_LT(model.LocalScale().y, 0);
+}
+
+/// Tells what would be heard of one sound.
+struct Earphone : MixerDevice {
+    explicit Earphone(std::string item) : item(std::move(item)) {}
+
+    void Play(int voice, const std::string& file, int /*semitones*/, bool /*loop*/, float volume) override {
+        if (file.find(item) != std::string::npos) voices[voice] = {volume, false};
+    }
+    void SetVolume(int voice, float volume) override {
+        if (voices.contains(voice)) voices[voice].volume = volume;
+    }
+    void SetPaused(int voice, bool paused) override {
+        if (voices.contains(voice)) voices[voice].paused = paused;
+    }
+    void Stop(int voice) override { voices.erase(voice); }
+
+    bool Hears() const {
+        return std::ranges::any_of(voices,
+                                   [](const auto& entry) { return !entry.second.paused && entry.second.volume > 0; });
+    }
+
+    struct Heard {
+        float volume = 0;
+        bool paused = false;
+    };
+    std::string item;
+    std::map<int, Heard> voices;
+};
+
+TEST_F(GameTest, TheSwimmingSoundIsHeardOnlyWhileTheFishSwims) {
+    auto& earphone = Devices::Install<MixerDevice>(std::make_unique<Earphone>("Move_Loop"));
+    Launch();
+    const auto swim = [&] {
+        GameController::ResetGame.Raise();
+        PanelManager::Instance->EnableOnlyScreen(PanelID::Game);
+        Player::instance->ModifyWantedVelocity({1, 0});
+        StepSeconds(0.5f);
+        EXPECT_TRUE(earphone.Hears());
+    };
+
+    // Left from the pause screen for the menu.
+    swim();
+    GameController::SetCurrentState(GameStates::Pause);
+    GameController::ResetGame.Raise();
+    GameController::SetCurrentState(GameStates::Menu);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(earphone.Hears());
+
+    // Dead, and in the menu, where another character is chosen.
+    swim();
+    Player::instance->Die();
+    GameController::SetCurrentState(GameStates::Menu);
+    Player::instance->SetNewArt(*CharacterArtLoader::GetSelectedCharacter()->artObj);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(earphone.Hears());
 }
 
 TEST_F(RunTest, AZonePushesWhereItStandsAndOnlyWhileTheRunMoves) {

@@ -14,9 +14,10 @@ void KitFading::Describe(TypeInfo<KitFading>& type) {
     type.Field("enemyMat", &KitFading::enemyMat);
 }
 
-Fader::Fader(std::span<const Ref<Drawable>> meshArr, const Material& material, std::function<void()> onComplete)
+Fader::Fader(std::span<const Ref<Drawable>> pictures, const Material& material, std::function<void()> onComplete)
     : OnComplete(std::move(onComplete)),
-      combinedMesh(std::make_shared<Mesh>(Mesh::Merge(meshArr))),
+      meshArr(pictures.begin(), pictures.end()),
+      combinedMesh(std::make_shared<Mesh>(Mesh::Merge(pictures))),
       sharedMat(Resources::Copy(material)) {}
 
 bool Fader::StepFade(float translationSpeed, float totalFadeTime) {

@@ -15,14 +15,18 @@ class Mesh;
 /// One picture of many objects, which drifts back and fades.
 class Fader {
 public:
-    Fader(std::span<const Ref<Drawable>> meshArr, const Material& material, std::function<void()> onComplete);
+    Fader(std::span<const Ref<Drawable>> pictures, const Material& material, std::function<void()> onComplete);
 
     /// Draws one frame of it; true once it has had its time.
     bool StepFade(float translationSpeed, float totalFadeTime);
 
+    /// What it is a picture of.
+    std::span<const Ref<Drawable>> MeshArr() const { return meshArr; }
+
     std::function<void()> OnComplete;
 
 private:
+    std::vector<Ref<Drawable>> meshArr;
     std::shared_ptr<const Mesh> combinedMesh;
     std::shared_ptr<Material> sharedMat;
     Vec3 pos;
@@ -38,6 +42,8 @@ public:
     /// Takes a picture of the drawables as they stand.
     static void AddFadingKit(std::span<const Ref<Drawable>> pictures, std::function<void()> onComplete = {});
     static void RemoveFadingKit(const Fader& fade);
+    /// The latest picture that is still fading.
+    static const Fader& LastFadingKit() { return *instance->fadingKits.back(); }
 
     static inline Ref<KitFading> instance;
 

@@ -72,9 +72,8 @@ void Player::OnStart() {
     InputHandler::onTouchPersist.Add(this, &Player::UpdateBoost);
     InputHandler::onTouchDown.Add(this, &Player::StopBoost);
     SetNewArt(*CharacterArtLoader::GetSelectedCharacter()->artObj);
+    // Its item is silent until the fish swims.
     movementLoop = Sound::Play("Move_Loop");
-    // Silent until the fish swims.
-    movementLoop.SetVolume(0);
 }
 
 void Player::Restart() {
