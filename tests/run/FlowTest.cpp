@@ -1,4 +1,5 @@
 #include "engine/preferences/Preferences.h"
+#include "engine/ui/AnchoredRect.h"
 #include "run/entities/EntityManager.h"
 #include "run/input/JoyStick.h"
 #include "support/Finger.h"
@@ -72,6 +73,30 @@ TEST_F(RunTest, OnlyWhereATouchBeganDecidesWhetherItSteers) {
     finger.Down({270, 940});
     finger.MoveBy({0, -400}, 10);
     EXPECT_EQ(axis, Vec2());
+}
+
+TEST_F(RunTest, AFreshTouchShowsTheKnobAtRestUntilTheFingerMoves) {
+    Finger finger([this] { Step(); });
+    finger.Drag({270, 500}, {120, 0});
+    finger.Down({200, 400});
+    const auto& knob = JoyStick::instance->Owner().FindChild("Knob")->Require<AnchoredRect>();
+    EXPECT_EQ(knob.AnchorMin(), Vec2(0.5f, 0.5f));
+    finger.Up();
+}
+
+TEST_F(GameTest, TheStickSteersAFingerThatWasDownBeforeTheRunShowed) {
+    Launch();
+    Vec2 axis;
+    JoyStick::OnAxisChange.Add([&axis](Vec2 value) { axis = value; });
+    Finger finger([this] { Step(); });
+    finger.Down({270, 500});
+    GameController::ResetGame.Raise();
+    PanelManager::Instance->EnableOnlyScreen(PanelID::Game);
+    Step(2);
+    finger.MoveBy({0, 80}, 4);
+    EXPECT_NEAR(axis.x, 0, 0.01);
+    EXPECT_GT(axis.y, 0.5f);
+    finger.Up();
 }
 
 }  // namespace

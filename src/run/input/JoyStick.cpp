@@ -56,6 +56,6 @@ void JoyStick::ForceFoystickValue(Vec2 dir) {
 }
 
 void JoyStick::PlaceKnob(Vec2 offset) {
-    const Vec2 anchor = offset + Vec2(0.5f, 0.5f);
-    foregroundJoystick->SetAnchors(anchor, anchor);
+    const Vec2 foreGroundThumbstickAnchor = offset + Vec2(0.5f, 0.5f);
+    foregroundJoystick->SetAnchors(foreGroundThumbstickAnchor, foreGroundThumbstickAnchor);
 }
