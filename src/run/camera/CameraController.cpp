@@ -37,7 +37,7 @@ void CameraController::OnWake() {
     MeasureView(kFirstMargin);
     defaultOrtho = targetOrthoSize = m_cam->Size();
     defaultFOV = targetFOV = m_cam->FieldOfView();
-    targetZ = startPos.z;
+    targetZ = defaultZ = startPos.z;
     defaultFogStart = RenderSettings::Current().fogStart;
     defaultFogEnd = RenderSettings::Current().fogEnd;
 }
@@ -102,7 +102,7 @@ void CameraController::ZoomByDepth(float dt) {
     if (from == targetZ) return;
     const float z = MoveToward(from, targetZ, camMoveSpeed(Player::instance->Level()) * dt);
     SetDepth(z);
-    SetFog(startPos.z - z);
+    SetFog(defaultZ - z);
     MeasureView(kMargin);
 }
 
@@ -116,7 +116,7 @@ void CameraController::ZoomBySize(float dt) {
 // The clip planes keep their place in the world as the camera backs away.
 void CameraController::SetDepth(float z) {
     Owner().SetLocalPosition(Vec3(Owner().LocalPosition().XY(), z));
-    const float retreat = startPos.z - z;
+    const float retreat = defaultZ - z;
     m_cam->SetNearPlane(retreat + 300);
     m_cam->SetFarPlane(m_cam->NearPlane() + 400);
     bg_cam->SetNearPlane(std::max(0.3f, retreat));
@@ -140,7 +140,12 @@ void CameraController::SetFieldOfView(float degrees) {
 
 void CameraController::MeasureView(float margin) {
     measuredScreen = Display::Size();
-    realCamRect = Rect::Between(GetWorldPos({}).XY(), GetWorldPos(measuredScreen).XY());
+    const float depth = -Owner().LocalPosition().z;
+    const Vec3 leftPos(0, 0, depth);
+    const Vec3 rightPos(measuredScreen, depth);
+    const Vec3 screenMin = m_cam->ScreenToWorld(leftPos);
+    const Vec3 screenMax = m_cam->ScreenToWorld(rightPos);
+    realCamRect = Rect::Between(screenMin.XY(), screenMax.XY());
     camRect = {realCamRect.Min(), realCamRect.Size() * margin};
 }
 

@@ -71,6 +71,7 @@ private:
     float targetOrthoSize = 0;
     float targetFOV = 0;
     float targetZ = 0;
+    float defaultZ = 0;  ///< The local depth it woke at.
     float camViewDiffCache = 1;
     bool updateCamViewDiff = true;
 

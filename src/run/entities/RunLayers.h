@@ -14,6 +14,6 @@ struct RunLayers {
     Layer pickup = Layer::Named("Pickup");
     Layer water = Layer::Named("Water");
     /// These two touch nothing.
-    Layer background = Layer::Named("BG");
-    Layer noCollision = Layer::Named("IgnoreCollision");
+    Layer bgLayer = Layer::Named("BG");
+    Layer noCollisionLayer = Layer::Named("IgnoreCollision");
 };

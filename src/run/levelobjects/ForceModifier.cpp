@@ -15,9 +15,11 @@ void ForceModifier::OnFrame() {
 }
 
 Vec2 ForceModifier::ForceAt(Vec2 point) const {
+    // Around where the zone stands now, since a chunk may have moved it since it was switched on.
     const Vec2 centre = Owner().Position().XY();
     const Vec2 size = effectingArea.Size();
-    if (!Rect::Around(centre, size).Contains(point)) return {};
+    const Rect worldSpaceRect = Rect::Around(centre, size);
+    if (!worldSpaceRect.Contains(point)) return {};
 
     const Vec2 inward = centre - point;
     const Vec2 pull = inward.Normalised() * forceAmount;

@@ -24,7 +24,7 @@ bool Fader::StepFade(float translationSpeed, float totalFadeTime) {
     // It stays almost solid for half its time, then goes quickly.
     sharedMat->color = sharedCol.WithAlpha(1 - std::exp2((fadeTimer / totalFadeTime - 1) * 10));
     pos.z += Clock::FrameTime() * translationSpeed;
-    Graphics::DrawMesh(combinedMesh, pos, sharedMat, RunLayers::Get().background);
+    Graphics::DrawMesh(combinedMesh, pos, sharedMat, RunLayers::Get().bgLayer);
     fadeTimer += Clock::FrameTime();
     return fadeTimer > totalFadeTime;
 }

@@ -59,14 +59,14 @@ void LevelBasedObject::StartFade(float fadeTime, Listener<> fadeEndCall) {
     fading = true;
     fadeoutCompleteCallback = std::move(fadeEndCall);
     localFadeLastPos = localFadeStart = Owner().LocalPosition();
-    if (Owner().OwnLayer() != RunLayers::Get().background) {
-        TeskUtils::ChangeLayersRecursively(Owner(), RunLayers::Get().noCollision);
+    if (Owner().OwnLayer() != RunLayers::Get().bgLayer) {
+        TeskUtils::ChangeLayersRecursively(Owner(), RunLayers::Get().noCollisionLayer);
     }
 }
 
 void LevelBasedObject::OnFadeEnd() {
     if (!fading) localFadeLastPos = localFadeStart = Owner().LocalPosition();
-    TeskUtils::ChangeLayersRecursively(Owner(), RunLayers::Get().background);
+    TeskUtils::ChangeLayersRecursively(Owner(), RunLayers::Get().bgLayer);
     if (const auto callback = std::exchange(fadeoutCompleteCallback, {})) callback();
     faded = true;
 }
