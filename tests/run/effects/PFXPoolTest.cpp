@@ -1,3 +1,4 @@
+#include "engine/audio/Sound.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/scene/Resources.h"
 #include "run/effects/PFXPool.h"
@@ -43,6 +44,22 @@ TEST_F(PFXPoolTest, RecoloursForOnePlayAndSkipsTransparentAndSurplusColours) {
     EXPECT_EQ(emitter->StartColor().max, Color(1, 0, 0));
     StepSeconds(1.5f);
     EXPECT_EQ(emitter->StartColor().min, Color::Black());
+}
+
+TEST_F(GameTest, AnEffectThatIsHeardSoundsEveryTimeItPlays) {
+    LoadObjects(R"({ "Pool": { "PFXPool": {} } })");
+    for (const auto& [effect, sound] :
+         {std::pair{"Splash", "Splash"}, {"MineExplosion", "Explosion"}, {"Transformation", "Grow"}}) {
+        const SceneObject& original = Resources::Template(std::string("templates/effects/") + effect);
+        for (int play = 1; play <= 2; ++play) {
+            PFXPool::instance->PlayPFX(original, {});
+            Step();
+            EXPECT_TRUE(Sound::IsPlaying(sound)) << effect << ", play " << play;
+            // Long enough for the copy to go back to the pool and the sound to end.
+            StepSeconds(4);
+            ASSERT_FALSE(Sound::IsPlaying(sound)) << effect;
+        }
+    }
 }
 
 }  // namespace
