@@ -1,3 +1,4 @@
+#include "engine/graphics/Trail.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/ui/AnchoredRect.h"
 #include "run/entities/EntityManager.h"
@@ -97,6 +98,20 @@ TEST_F(GameTest, TheStickSteersAFingerThatWasDownBeforeTheRunShowed) {
     EXPECT_NEAR(axis.x, 0, 0.01);
     EXPECT_GT(axis.y, 0.5f);
     finger.Up();
+}
+
+TEST_F(GameTest, TheFishWaitsOutOfSightBehindTheMenuUntilARunBegins) {
+    Launch();
+    const Player& fish = *Player::instance;
+    const auto model = [&fish] { return fish.Owner().FindBelow<Trail>()->Owner().LocalScale(); };
+    EXPECT_EQ(fish.CurrentState(), Player::PlayerStates::GameStart);
+    EXPECT_EQ(model(), Vec3());
+
+    GameController::ResetGame.Raise();
+    PanelManager::Instance->EnableOnlyScreen(PanelID::Game);
+    Step(30);
+    EXPECT_EQ(fish.CurrentState(), Player::PlayerStates::InWater);
+    EXPECT_GT(model().x, 1);
 }
 
 }  // namespace
