@@ -123,11 +123,14 @@ TEST_F(TutorialTest, AScreenShownWhileTheLayerClosesStaysUp) {
 TEST_F(TutorialTest, SkippingGivesTheRunBackAndReportsEachScreenOnce) {
     std::map<std::string, int> reports;
     PlayToTheSteeringHint();
-    Quenvale::Events::EventManager::Listen<FTUEEvent>(
-        [&](const void*, const FTUEEvent& event) { ++reports[event.FTUEID]; });
+    const Listener<Quenvale::Events::Sender, const FTUEEvent&> report = [&](const void*, const FTUEEvent& event) {
+        ++reports[event.FTUEID];
+    };
+    Quenvale::Events::EventManager::Listen(report);
 
     Tutorial().SkipAll();
     Tutorial().SkipAll();
+    Quenvale::Events::EventManager::RemoveListener(report);
     EXPECT_EQ(GameController::CurrentState(), GameStates::Game);
     EXPECT_TRUE(Tutorial().IsFTUECompleted() && !Tutorial().IsScreenBeingShown());
     EXPECT_EQ(reports.size(), 18u) << "all but the first, which was reported before";
