@@ -155,6 +155,14 @@ void AdController::FetchComplete(const Task<>& fetch) {
     }
 }
 
+void AdController::ResetStaticFields() {
+    hasInit = false;
+    rewardedRequest = RequestState::None;
+    rewardedSuccessCallback = rewardedFailedToShowAdCallback = rewardedUserCancelledAdCallBack = {};
+    intersitialSuccessCallback = intersitialFailedToShowAdCallback = {};
+    rewardedRetryAttempt = intersitialRetryAttempt = 0;
+}
+
 bool AdController::ConnectedToInternet() {
     if (!Application::IsOnline()) Log::Info("Internet Not Connected");
     return Application::IsOnline();

@@ -39,6 +39,8 @@ public:
     static inline Ref<AdController> Instance;
     /// False until the launch sequence has ended. No ad shows before.
     static inline bool hasInit = false;
+    /// Forgets the launch, the open request and the failures counted, as a fresh process has them.
+    static void ResetStaticFields();
 
 private:
     /// Once the ad manager has accepted a request, only the fate of that ad ends it.

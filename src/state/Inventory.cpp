@@ -98,6 +98,14 @@ void Inventory::Load() {
     loaded = true;
 }
 
+void Inventory::ResetStaticFields() {
+    Currencies = Collection<CurrencyTypes>("CurrencyTypes");
+    Collectibles = Collection<CollectibleTypes>("CollectibleTypes");
+    Fragments = Collection<FragmentTypes>("FragmentTypes");
+    CurrencyNames.clear();
+    loaded = false;
+}
+
 CurrencyTypes Inventory::GetMaxCurrencyType(CurrencyTypes baseCurrency) {
     return TeskUtils::ParseEnum<CurrencyTypes>(fmt::format("{}_Max", EnumName(baseCurrency)));
 }

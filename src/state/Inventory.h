@@ -74,6 +74,8 @@ public:
     static void Load();
     /// Until it is, a `Save` would overwrite what is stored with zeros.
     static bool IsLoaded() { return loaded; }
+    /// Empties every collection and forgets the load, as a fresh process has them.
+    static void ResetStaticFields();
 
     /// Raises an `ArgumentError` for a currency that has no cap.
     static CurrencyTypes GetMaxCurrencyType(CurrencyTypes baseCurrency);

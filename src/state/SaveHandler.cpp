@@ -62,6 +62,10 @@ void DeleteAll() {
     Preferences::DeleteAll();
 }
 
+void ResetStaticFields() {
+    ClearCaches();
+}
+
 void Flush(bool /*force*/) {
     for (const auto& [key, value] : intDict) Preferences::SetInt(key, value);
     for (const auto& [key, value] : floatDict) Preferences::SetFloat(key, value);

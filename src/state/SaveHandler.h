@@ -23,4 +23,7 @@ void DeleteAll();
 /// Writes the integers, then the reals, then the texts, and commits, whatever `force` says.
 void Flush(bool force = false);
 
+/// Drops what was held back, as a fresh process has it.
+void ResetStaticFields();
+
 }  // namespace SaveHandler

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Json = Journey::Json;
-
 /// The controls that lead towards a new run, the most pressing first.
 constexpr const char* kWayToPlay[] = {
     "TreasureChestNotifier.Collect",
@@ -35,7 +33,7 @@ std::string Endurance::CurrencyKey(const std::string& currency) {
     return "Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_" + currency;
 }
 
-Json Endurance::RichSave() {
+Endurance::Json Endurance::RichSave() {
     Json save{
         {"SaveVersion", 20170519},
         {CurrencyKey("Coins"), 200'000},

@@ -1,18 +1,17 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/scene/Scene.h"
+#include "support/FreshProcess.h"
 #include "support/TemporaryFolder.h"
 
-/// An engine with the real content at hand, an empty scene, no devices, seed 1 and a simulated clock. The test fails
-/// if an error escapes to the frame loop that it did not expect.
-class EngineTest : public testing::Test {
+/// An engine with the real content at hand, an empty scene, no devices, seed 1 and a simulated clock, in a process
+/// that is as fresh as a launch finds it. The test fails if an error escapes to the frame loop that it did not expect.
+class EngineTest : public FreshProcessTest {
 protected:
     EngineTest();
     ~EngineTest() override;

@@ -71,7 +71,7 @@ void MonkeyTest::Romp(int frames) {
     }
 }
 
-Json MonkeyTest::CheckedState() {
+MonkeyTest::Json MonkeyTest::CheckedState() {
     Json state = State();
     const std::string fault = Fault(state);
     if (fault.empty()) return state;

@@ -49,4 +49,9 @@ void Recycle(SceneObject& object) {
     TakeBack(object, nullptr);
 }
 
+void ResetStaticFields() {
+    objs.clear();
+    activeObjects.clear();
+}
+
 }  // namespace ObjectPool

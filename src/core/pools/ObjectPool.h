@@ -15,4 +15,7 @@ void Recycle(SceneObject& original, SceneObject& object);
 /// Takes an object back into the pool it came from. Nothing happens unless it is out.
 void Recycle(SceneObject& object);
 
+/// Forgets every pool and what was handed out, as a fresh process has it. Only while no scene is loaded.
+void ResetStaticFields();
+
 }  // namespace ObjectPool

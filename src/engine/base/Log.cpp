@@ -43,6 +43,10 @@ int EscapedCount() {
     return escaped;
 }
 
+void ResetEscapedCount() {
+    escaped = 0;
+}
+
 void SetEscapeObserver(std::function<void(std::string_view)> observer) {
     escapeObserver = std::move(observer);
 }

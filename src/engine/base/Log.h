@@ -46,6 +46,8 @@ void SetSink(Sink sink);
 /// Logs and counts an error that nobody caught, and tells the observer.
 void ReportEscaped(const std::exception& error, const Object* context);
 int EscapedCount();
+/// Forgets the errors counted, as a fresh process has it.
+void ResetEscapedCount();
 void SetEscapeObserver(std::function<void(std::string_view message)> observer);
 
 /// Runs `action` so that an error in it is reported and goes no further.

@@ -39,6 +39,14 @@ public:
     /// Raise it to start a new run.
     static inline Event<> ResetGame;
 
+    /// Back to the menu with no history, no run time and nobody listening, as a fresh process has it.
+    static void ResetStaticFields() {
+        ResetGame = {};
+        m_currentState = GameStates::Menu;
+        stateStack.clear();
+        currentGameTime = 0;
+    }
+
 private:
     void OnWake() override;
     void OnStart() override;

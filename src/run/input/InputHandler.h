@@ -30,6 +30,17 @@ public:
     /// How far it moved in this frame.
     static inline Event<Vec2> onTouchMoveDelta;
 
+    /// No finger and nobody listening, as a fresh process has it.
+    static void ResetStaticFields() {
+        onTouchDown = onTouchUp = onTouchPersist = onDoubleTap = {};
+        onTouchMove = {};
+        onTouchMoveDelta = {};
+        onTouchNDown.clear();
+        touchZero = {};
+        touchStart = {};
+        found = false;
+    }
+
 private:
     void OnWake() override { instance = this; }
     void OnFrame() override;

@@ -51,6 +51,14 @@ public:
     /// Seconds of frames run since the initialisation.
     static float TotalGamePlayTime() { return static_cast<float>(totalGamePlayTime); }
 
+    /// Not started, no identifier and no time counted, as a fresh process has it.
+    static void ResetStaticFields() {
+        advertisingId = DEFAULT_ADVERTISING_ID;
+        timeOfSessionOpened = 0;
+        totalGamePlayTime = 0;
+        hasTrackingConsent = initialisationComplete = false;
+    }
+
     bool AutoInitialise() const override { return autoInitialise; }
     /// Unlike the base's, it answers true when it has run before.
     bool Initialise() override;

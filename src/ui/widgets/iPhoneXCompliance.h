@@ -12,6 +12,12 @@ public:
     /// Whether a screen point is clear of a tall screen's edges.
     static bool IsPosInSafeZone(Vec3 screenPos);
 
+    /// Forgets what the screen was found to be, so that the next one to wake looks again.
+    static void ResetStaticFields() {
+        initComplete = iPhoneX = isLandscape = false;
+        screenWidth = screenHeight = oneOverScreenWidth = oneOverScreenHeight = 0;
+    }
+
 private:
     void OnWake() override;
     void OnLateFrame() override;

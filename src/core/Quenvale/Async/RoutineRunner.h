@@ -34,6 +34,13 @@ public:
     static RoutineHandle StartRegisteredRoutine(Key key, Routine routine, bool throwOnDuplicate = false);
     static bool StopRegisteredRoutine(Key key);
 
+    /// No runner, no key and no quit seen, as a fresh process has it.
+    static void ResetStaticFields() {
+        RunningMan::ApplicationHasQuit = false;
+        runner = nullptr;
+        registeredRoutines.clear();
+    }
+
 private:
     static Routine RunRegistered_CR(Key key, Routine routine);
 

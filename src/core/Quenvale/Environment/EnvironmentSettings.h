@@ -44,6 +44,11 @@ public:
 
     /// Whether the settings are loaded, loading them if need be.
     static bool EnsureInstance();
+    /// Forgets the settings, so that the next call loads them again.
+    static void ResetStaticFields() {
+        name.clear();
+        data.reset();
+    }
 
     /// Empty until the settings are loaded.
     static const std::string& Name() { return name; }

@@ -29,6 +29,8 @@ public:
 
     static bool HasInstance() { return static_cast<bool>(instance); }
     static bool ApplicationIsClosing() { return applicationIsClosing; }
+    /// Forgets a quit seen before, as a fresh process has it.
+    static void ResetStaticFields() { applicationIsClosing = false; }
 
     bool Initialised() const { return initialised; }
     /// Whether initialising marked the object to outlive its scene. The game never unloads the one it has.
