@@ -60,7 +60,8 @@ TEST_F(RunTest, EntitiesKeepTheirTurnWhenSwitchedOffOrWhenOthersGo) {
 
 TEST_F(RunTest, OnlyWhereATouchBeganDecidesWhetherItSteers) {
     Vec2 axis;
-    JoyStick::OnAxisChange.Add([&axis](Vec2 value) { axis = value; });
+    const Listener<Vec2> follow = [&axis](Vec2 value) { axis = value; };
+    JoyStick::OnAxisChange.Add(follow);
     Finger finger([this] { Step(); });
 
     finger.Down({270, 500});
@@ -74,6 +75,7 @@ TEST_F(RunTest, OnlyWhereATouchBeganDecidesWhetherItSteers) {
     finger.Down({270, 940});
     finger.MoveBy({0, -400}, 10);
     EXPECT_EQ(axis, Vec2());
+    JoyStick::OnAxisChange.Remove(follow);
 }
 
 TEST_F(RunTest, AFreshTouchShowsTheKnobAtRestUntilTheFingerMoves) {
