@@ -9,10 +9,12 @@
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/collection/CharacterSelect.h"
 #include "fishtank/shop/FishTankUI.h"
+#include "run/entities/EntityManager.h"
 #include "run/flow/GameController.h"
 #include "run/input/InputHandler.h"
 #include "run/input/JoyStick.h"
 #include "run/player/Player.h"
+#include "run/spawners/Spawner.h"
 #include "services/AdController.h"
 #include "services/ad_integration/AdIntegration.h"
 #include "services/ads/AdManager.h"
@@ -52,6 +54,8 @@ void RestoreServices() {
 void RestoreRun() {
     GameController::ResetStaticFields();
     InputHandler::ResetStaticFields();
+    EntityManager::ResetStaticFields();
+    Spawner::ResetStaticFields();
     JoyStick::OnAxisChange = {};
     Player::OnHealthChanged = {};
     Player::OnLevelUp = {};

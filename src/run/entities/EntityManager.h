@@ -19,6 +19,13 @@ public:
     /// Visits the active and enabled entities in order, those that join or come on further down the list included.
     static void ForEachLive(FunctionRef<void(Entity&)> visit);
 
+    /// Forgets every entity, also one left listed twice, as a fresh process has it. Only while no scene is loaded.
+    static void ResetStaticFields() {
+        allEnts.clear();
+        live.clear();
+        count = 0;
+    }
+
 private:
     friend class Entity;
 

@@ -13,6 +13,8 @@ public:
 
     /// Arms every spawn point that ever woke, for a new run.
     static void RespawnAllObjects();
+    /// Forgets every spawn point, as a fresh process has it. Only while no scene is loaded.
+    static void ResetStaticFields() { allSpawners.clear(); }
 
     /// World units.
     virtual float SpawnRadius() const { return spawnRadius; }
