@@ -138,6 +138,7 @@ TEST_F(AttributionStart, KeepsTheFirstIdItWasGiven) {
     EXPECT_EQ(Logged("Adjust successfully created session"), 1);
     EXPECT_EQ(told, "earlier");
     EXPECT_EQ(AdIntegration::Instance().GetAdjustAdid(), "earlier");
+    AdIntegration::Instance().onAdjustIdReceived = {};
 
     EXPECT_EQ(AdIntegration::GetVersion(" 1.2.3"), 1'002'003);
     EXPECT_EQ(AdIntegration::GetVersion("4"), 4'000'000);
