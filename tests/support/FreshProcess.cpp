@@ -69,7 +69,7 @@ void RestoreScreens() {
     MuteButtons::OnMusicStatusChange = {};
     MuteButtons::OnSFXStatusChange = {};
     CharacterSelect::unlockedCharacters.clear();
-    CharacterArtLoader::allArtObjs.clear();
+    CharacterArtLoader::ResetStaticFields();
     FishTankUI::skinBeingPreviewed = -1;
 }
 

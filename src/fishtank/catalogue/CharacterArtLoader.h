@@ -47,6 +47,13 @@ public:
 
     static bool GetRarityHasRemainingCharacter(Egg::Rarity characterRarity);
 
+    /// Forgets the catalogue and its pools, so that the next to wake loads them afresh, as in a fresh process.
+    static void ResetStaticFields() {
+        characters = nullptr;
+        allArtObjs.clear();
+        lockedCharacters.clear();
+    }
+
 private:
     struct Pool {
         Egg::Rarity rarity;
