@@ -114,7 +114,8 @@ public:
     std::string_view AssetFolder() const { return assetFolder; }
     const Loader& AssetLoader() const { return assetLoader; }
 
-    /// The per-frame hooks, one bit each, that this type turned out not to override.
+    /// The per-frame hooks, one bit each, that a component type does not override. A type that content cannot name
+    /// learns them when code first adds one.
     mutable unsigned idleHooks = 0;
 
 private:

@@ -4,6 +4,8 @@
 
 class Asset;
 class Component;
+template <class T>
+unsigned IdleHooksOf();
 
 namespace detail {
 
@@ -145,6 +147,7 @@ private:
         if constexpr (kIsObject && std::is_default_constructible_v<T>) {
             type.create = []() -> std::unique_ptr<Object> { return std::make_unique<T>(); };
         }
+        if constexpr (std::is_base_of_v<Component, T>) type.idleHooks = IdleHooksOf<T>();
         using Described = typename decltype(detail::DescribedBy(&T::Describe))::type;
         if constexpr (std::is_same_v<Described, T>) {
             T::Describe(info);

@@ -54,7 +54,3 @@ void Component::WatchMoves() {
     }
     nextMoveWatcher = std::exchange(owner->moveWatchers, this);
 }
-
-void Component::StopCalling(Phase phase) {
-    SceneGraph::StopCalling(*this, phase);
-}

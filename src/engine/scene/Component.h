@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
 #include "engine/base/ActiveList.h"
 #include "engine/scene/SceneObject.h"
@@ -8,9 +9,10 @@
 
 /// A piece of behaviour on a scene object.
 ///
-/// A subclass overrides the hooks it needs; there is nothing to call here, so they are private. An error that escapes a
-/// hook is logged with its object and the frame goes on. A copy of a template gets the fields of its type table, and
-/// defaults for everything else.
+/// A subclass overrides the hooks it needs; the ones here do nothing, so an override may call its base or not. A
+/// per-frame hook is called only for the types that override it, which are known when the type is registered. An error
+/// that escapes a hook is logged with its object and the frame goes on. A copy of a template gets the fields of its
+/// type table, and defaults for everything else.
 class Component : public Object {
 public:
     static void Describe(TypeInfo<Component>& type);
@@ -43,13 +45,6 @@ protected:
     /// Asks for `OnMoved`.
     void WatchMoves();
 
-private:
-    friend class SceneGraph;
-    friend class SceneObject;
-    friend class Scheduler;
-
-    enum class Phase { FixedStep, Frame, LateFrame, Overlay, Count };
-
     /// The file that holds the component is read and its links are set. Runs for templates too but not for copies, so
     /// it is the place to check content; an error here fails the load.
     virtual void OnLoaded() {}
@@ -61,14 +56,14 @@ private:
     /// Once, before the first frame hook.
     virtual void OnStart() {}
 
-    virtual void OnFixedStep() { StopCalling(Phase::FixedStep); }
-    virtual void OnFrame() { StopCalling(Phase::Frame); }
+    virtual void OnFixedStep() {}
+    virtual void OnFrame() {}
 
     /// After routines and animations.
-    virtual void OnLateFrame() { StopCalling(Phase::LateFrame); }
+    virtual void OnLateFrame() {}
 
     /// The place for immediate-mode developer displays.
-    virtual void OnOverlay() { StopCalling(Phase::Overlay); }
+    virtual void OnOverlay() {}
 
     virtual void OnDisable() {}
 
@@ -83,8 +78,14 @@ private:
     /// The world matrix went stale, for the first time since somebody read it. Only note the fact here.
     virtual void OnMoved() {}
 
-    // A type that does not override a per-frame hook is dropped from that pass at its first call.
-    void StopCalling(Phase phase);
+private:
+    friend class SceneGraph;
+    friend class SceneObject;
+    friend class Scheduler;
+    template <class T>
+    friend unsigned IdleHooksOf();
+
+    enum class Phase { FixedStep, Frame, LateFrame, Overlay, Count };
 
     SceneObject* owner = nullptr;
     const Type* type = nullptr;
@@ -98,3 +99,25 @@ private:
     bool started = false;
     bool dying = false;
 };
+
+/// The per-frame hooks, one bit for each `Component::Phase`, that `T` leaves as they are here. Such a hook resolves to
+/// `Component`'s own; one that `T` or a class between overrides is either named there or hidden from here.
+template <class T>
+unsigned IdleHooksOf() {
+    using Hook = void (Component::*)();
+    const auto bit = [](Component::Phase phase) { return 1u << static_cast<int>(phase); };
+    unsigned idle = 0;
+    if constexpr (requires { &T::OnFixedStep; }) {
+        if constexpr (std::is_same_v<decltype(&T::OnFixedStep), Hook>) idle |= bit(Component::Phase::FixedStep);
+    }
+    if constexpr (requires { &T::OnFrame; }) {
+        if constexpr (std::is_same_v<decltype(&T::OnFrame), Hook>) idle |= bit(Component::Phase::Frame);
+    }
+    if constexpr (requires { &T::OnLateFrame; }) {
+        if constexpr (std::is_same_v<decltype(&T::OnLateFrame), Hook>) idle |= bit(Component::Phase::LateFrame);
+    }
+    if constexpr (requires { &T::OnOverlay; }) {
+        if constexpr (std::is_same_v<decltype(&T::OnOverlay), Hook>) idle |= bit(Component::Phase::Overlay);
+    }
+    return idle;
+}

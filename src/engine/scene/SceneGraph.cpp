@@ -169,11 +169,6 @@ void SceneGraph::JoinPhases(Component& component) {
     }
 }
 
-void SceneGraph::StopCalling(Component& component, Phase phase) {
-    component.type->idleHooks |= Bit(phase);
-    phases[static_cast<int>(phase)].Remove(component.phaseSlots[static_cast<int>(phase)]);
-}
-
 void SceneGraph::DestroyLater(SceneObject& object) {
     doomed.emplace_back(object);
 }

@@ -42,8 +42,6 @@ public:
     static void Destroy(SceneObject& object);
     static void Destroy(Component& component);
 
-    static void StopCalling(Component& component, Phase phase);
-
     // The frame
 
     static void RunStarts();

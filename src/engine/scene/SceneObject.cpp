@@ -181,8 +181,11 @@ void SceneObject::UpdateWorldMatrix() const {
     world.origin = above.Point(position);
 }
 
-void SceneObject::Attach(Component* component) {
-    SceneGraph::AddComponent(*this, std::unique_ptr<Component>(component), Types::Of(*component));
+void SceneObject::Attach(Component* component, unsigned idleHooks) {
+    // A type that content cannot name has no table of its own until now, and learns its hooks from the code.
+    const Type& type = Types::Of(*component);
+    type.idleHooks = idleHooks;
+    SceneGraph::AddComponent(*this, std::unique_ptr<Component>(component), type);
     SceneGraph::Wake(*component);
     SceneGraph::Switch(*component);
 }

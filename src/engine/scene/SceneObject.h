@@ -12,6 +12,8 @@
 #include "engine/scene/Layer.h"
 
 class Component;
+template <class T>
+unsigned IdleHooksOf();
 
 /// What stays as it is when an object changes parent.
 enum class Keep { Local, World };
@@ -116,7 +118,7 @@ public:
     template <class T>
     T& Add() {
         T* component = new T();
-        Attach(component);
+        Attach(component, IdleHooksOf<T>());
         return *component;
     }
 
@@ -177,7 +179,7 @@ private:
 
     explicit SceneObject(std::string_view name) : name(name) {}
 
-    void Attach(Component* component);
+    void Attach(Component* component, unsigned idleHooks);
     [[noreturn]] void RaiseMissing(const std::type_info& type) const;
 
     void MarkMoved();

@@ -75,6 +75,32 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndLeavesLinksFalse) {
     EXPECT_THROW(probe->Note("late"), Error);
 }
 
+namespace {
+
+/// Counts its frames, and calls the hook it overrides, as an override may.
+class FrameCounter : public Component {
+public:
+    int frames = 0;
+
+private:
+    void OnFrame() override {
+        Component::OnFrame();
+        ++frames;
+    }
+};
+
+}  // namespace
+
+TEST_F(Lifecycle, EveryComponentThatOverridesAFrameHookHasItCalledThoughItCallsTheBase) {
+    LoadObjects(R"({"A": {}, "B": {}})");
+    const FrameCounter& first = At("A").Add<FrameCounter>();
+    Step();
+    const FrameCounter& second = At("B").Add<FrameCounter>();
+    Step(2);
+    EXPECT_EQ(first.frames, 3);
+    EXPECT_EQ(second.frames, 2);
+}
+
 TEST_F(Lifecycle, AnObjectMayDestroyItsParentFromItsOwnHook) {
     Probe::reactions["B.destroy"] = [](Probe&) { At("A").DestroyNow(); };
     LoadFamily();
