@@ -4,6 +4,7 @@
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/Undo.h"
 #include "engine/preferences/Preferences.h"
 #include "ui/popups/PopupWindowUI.h"
 
@@ -12,6 +13,45 @@ Inventory::Collection<Inventory::CollectibleTypes> Inventory::Collectibles("Coll
 Inventory::Collection<Inventory::FragmentTypes> Inventory::Fragments("FragmentTypes");
 
 namespace {
+
+/// The stored amounts that the running steps of the frame loop changed, so that one that raises gives them back along
+/// with their preferences.
+class AmountJournal final : public Undo::Store {
+public:
+    AmountJournal() { Undo::Join(*this); }
+
+    template <class T>
+    void Note(Inventory::Collection<T>& collection, T item, int oldAmount) {
+        if (!Undo::IsRecording()) return;
+        const auto restore = [](void* owner, int item, int amount) {
+            static_cast<Inventory::Collection<T>*>(owner)->Set(static_cast<T>(item), amount, false);
+        };
+        changes.push_back({Undo::NextMark(), &collection, static_cast<int>(item), oldAmount, restore});
+    }
+
+    void RollBack(std::uint64_t mark) override {
+        while (!changes.empty() && changes.back().mark > mark) {
+            const Change change = changes.back();
+            changes.pop_back();
+            Log::Guard(nullptr, [&] { change.restore(change.collection, change.item, change.amount); });
+        }
+    }
+
+    void Forget() override { changes.clear(); }
+
+private:
+    struct Change {
+        std::uint64_t mark;
+        void* collection;
+        int item;
+        int amount;
+        void (*restore)(void* collection, int item, int amount);
+    };
+
+    std::vector<Change> changes;
+};
+
+AmountJournal amounts;
 
 /// Visits the values from 0 up, then the negative ones.
 template <class T, class Visit>
@@ -56,6 +96,7 @@ void Inventory::Collection<T>::Add(T item, int amount, bool save) {
 template <class T>
 void Inventory::Collection<T>::Set(T item, int amount, bool save) {
     const int oldAmount = std::exchange(Items[item], amount);
+    if (save) amounts.Note(*this, item, oldAmount);
     AmountChangedEvent.Raise(item, amount, oldAmount);
     if (save) Save(item);
 }

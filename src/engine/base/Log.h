@@ -6,6 +6,8 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/base/Undo.h"
+
 class Object;
 
 /// The log, on standard error unless a sink is set. Each level takes a format with its arguments, or a text as it
@@ -50,12 +52,15 @@ int EscapedCount();
 void ResetEscapedCount();
 void SetEscapeObserver(std::function<void(std::string_view message)> observer);
 
-/// Runs `action` so that an error in it is reported and goes no further.
+/// Runs `action` as a step of the frame loop, so that an error in it takes back what it stored, is reported and goes no
+/// further.
 template <class Action>
 void Guard(const Object* context, Action&& action) {
+    const Undo::Step step;
     try {
         action();
     } catch (const std::exception& error) {
+        step.RollBack();
         ReportEscaped(error, context);
     }
 }

@@ -68,10 +68,12 @@ void Scheduler::StopAll(Component& owner) {
 }
 
 void Scheduler::Advance(Running& running, Wait::Pass pass) {
+    const Undo::Step step;
     try {
         running.routine.Advance(pass, running.ended);
         if (running.routine.IsFinished()) End(running);
     } catch (const std::exception& error) {
+        step.RollBack();
         End(running);
         Log::ReportEscaped(error, running.owner.Get());
     }

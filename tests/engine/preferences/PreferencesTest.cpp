@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/preferences/PreferenceDevice.h"
 #include "engine/preferences/Preferences.h"
@@ -72,6 +73,37 @@ TEST_F(PreferencesTest, AValueOfAnotherTypeReadsAsTheDefaultWithOneWarning) {
     EXPECT_EQ(Preferences::GetInt("absent", 3), 3);
     EXPECT_EQ(Preferences::GetString("name"), "Pip");
     EXPECT_EQ(warnings, 1);
+}
+
+TEST_F(PreferencesTest, AStepThatRaisesTakesBackItsWritesAndItsCommitButNoOtherStepsWrites) {
+    Log::SetSink([](Log::Level, std::string_view) {});
+    Preferences::SetInt("coins", 4);
+    Log::Guard(nullptr, [] {
+        Preferences::SetInt("food", 2);
+        Log::Guard(nullptr, [] {
+            Preferences::SetInt("food", 3);
+            Preferences::Delete("name");
+            Preferences::Commit();
+            throw Error("spilt");
+        });
+        EXPECT_EQ(Preferences::GetInt("food"), 2);
+        EXPECT_EQ(Preferences::GetString("name"), "Pip");
+    });
+    Log::Guard(nullptr, [] {
+        Preferences::DeleteAll();
+        Preferences::SetString("name", "Bob");
+        Preferences::Commit();
+        throw Error("spilt");
+    });
+    Preferences::EndFrame();
+    EXPECT_TRUE(device.transactions.empty());
+
+    Preferences::Flush();
+    ASSERT_EQ(device.transactions.size(), 1u);
+    EXPECT_FALSE(device.transactions[0].deleteAll);
+    const decltype(PreferenceChanges::values) expected{{"coins", 4}, {"food", 2}};
+    EXPECT_EQ(device.transactions[0].values, expected);
+    EXPECT_EQ(Preferences::GetString("name"), "Pip");
 }
 
 }  // namespace

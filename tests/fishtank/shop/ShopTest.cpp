@@ -1,6 +1,9 @@
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "fishtank/TankTest.h"
 #include "fishtank/shop/FishFoodPurchase.h"
 #include "fishtank/shop/FishTankUI.h"
+#include "state/StaticStrings.h"
 
 using ShopTest = TankTest;
 
@@ -22,4 +25,23 @@ TEST_F(ShopTest, TheTopLevelRefusesAnotherUpgrade) {
     FishTankUI::instance->PurchaseUpgrade();
     EXPECT_EQ(Tank().TankLevel(), 5);
     EXPECT_EQ(Coins(), 1'000'000);
+}
+
+// The tap spends through the shop and then grants through the tank, which has lost its crab. Neither side may stay.
+TEST_F(ShopTest, AnUpgradeWhoseGrantRaisesKeepsThePriceAndStoresNothing) {
+    Launch();
+    Inventory::Currencies.Set(CurrencyTypes::Coins, 1'000'000, true);
+    Step();
+    const std::string tankSave = Preferences::GetString(StaticStrings::fishTankSave);
+    const std::string coinsKey = Inventory::Currencies.GetPreferenceKey(CurrencyTypes::Coins);
+
+    Tank().Owner().FindChild("Crab")->DestroyNow();
+    for (Ref<Button>& button : Scene::Root().FindAllBelow<Button>(Search::IncludeInactive)) {
+        if (button->onClick.CallNames() == std::vector<std::string>{"FishTankUI.PurchaseUpgrade"}) button->Click();
+    }
+    expectedErrors = 1;
+    Step();
+    EXPECT_EQ(Coins(), 1'000'000);
+    EXPECT_EQ(Preferences::GetInt(coinsKey), 1'000'000);
+    EXPECT_EQ(Preferences::GetString(StaticStrings::fishTankSave), tankSave);
 }
