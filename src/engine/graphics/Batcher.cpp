@@ -37,7 +37,7 @@ void Batcher::Place(const DrawList& list, DrawList::Command command) {
         if (earlier.batch > batch && overlaps(earlier.box)) batch = earlier.batch;
     }
     const auto drawnAlike = [&command](const DrawList::Command& other) {
-        return other.texture == command.texture && other.shading == command.shading && other.clip == command.clip;
+        return other.textureId == command.textureId && other.shading == command.shading && other.clip == command.clip;
     };
     while (batch < batches.size() && !drawnAlike(batches[batch])) ++batch;
     if (batch == batches.size()) batches.push_back(command);

@@ -1,5 +1,7 @@
 #include "engine/graphics/DrawList.h"
 
+#include "engine/graphics/Texture.h"
+
 namespace {
 
 constexpr std::size_t kReservedQuads = 4096;
@@ -38,8 +40,9 @@ void DrawList::AddRect(const Texture* texture, const Rect& screen, const Rect& u
 
 std::span<DrawVertex> DrawList::AddTriangles(const Texture* texture, std::size_t vertexCount,
                                              std::span<const int> triangles, Shading shading) {
-    if (needsNewCommand || commands.back().texture != texture || commands.back().shading != shading) {
-        commands.push_back({texture, shading, clip, std::uint32_t(indicesUsed), 0});
+    const std::uint32_t textureId = texture ? texture->Id() : 0;
+    if (needsNewCommand || commands.back().textureId != textureId || commands.back().shading != shading) {
+        commands.push_back({texture, shading, clip, std::uint32_t(indicesUsed), 0, textureId});
         needsNewCommand = false;
     }
     commands.back().indexCount += std::uint32_t(triangles.size());

@@ -43,12 +43,14 @@ enum class Shading : std::uint8_t {
 /// A frame's triangles, back to front, ready for a renderer. Clearing keeps the memory.
 class DrawList {
 public:
-    /// A run of indices drawn in one way.
+    /// A run of indices drawn in one way. The texture may be destroyed while the list is still drawn; its id tells a
+    /// renderer so, and keeps it from taking another texture made at the same address for it.
     struct Command {
         const Texture* texture = nullptr;
         Shading shading = Shading::Tinted;
         std::optional<Rect> clip;
         std::uint32_t firstIndex = 0, indexCount = 0;
+        std::uint32_t textureId = 0;
     };
 
     DrawList();

@@ -8,6 +8,7 @@
 #include "engine/graphics/CameraPass.h"
 #include "engine/graphics/DrawList.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void Graphics::CaptureScreen(std::string file, int sizeMultiplier) {
 }
 
 void Graphics::DrawFrame() {
+    // Before anything is drawn, so that no text of this frame loses its pictures.
+    GlyphAtlas::Trim();
     frame.Clear(Display::Size());
     for (const Camera* camera : CamerasThatShow()) pass.Draw(*camera, looseMeshes, frame);
     looseMeshes.clear();

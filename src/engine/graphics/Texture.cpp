@@ -21,6 +21,16 @@ Texture::Texture(int width, int height)
 Texture::Texture(std::string file, int width, int height, int levels, bool repeats)
     : id(NextId()), file(std::move(file)), width(width), height(height), levels(levels), repeats(repeats) {}
 
+Texture::~Texture() {
+    Destroyed().Raise(id);
+}
+
+Event<std::uint32_t>& Texture::Destroyed() {
+    // Never freed, since textures kept by other statics go after it as the process ends.
+    static auto* const destroyed = new Event<std::uint32_t>();
+    return *destroyed;
+}
+
 void Texture::Write(Region region, std::span<const std::uint8_t> rgba) {
     MarkChanged(region, rgba.size() / kBytesPerTexel);
     const std::size_t rowBytes = region.width * kBytesPerTexel;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
+
 /// Premultiplied RGBA texels that triangles are drawn with. Row 0 is at v = 0. A texture is either a page of the
 /// atlas, which stays in its file until first drawn, or one written at run time.
 class Texture {
@@ -21,6 +23,11 @@ public:
 
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
+    ~Texture();
+
+    /// Raised with a texture's id as it is destroyed. A draw list that was made earlier may still be drawn after, so a
+    /// renderer keeps its copy for as long as it draws that list, and reads nothing more from the texture.
+    static Event<std::uint32_t>& Destroyed();
 
     int Width() const { return width; }
     int Height() const { return height; }

@@ -26,7 +26,8 @@ struct Entry {
 /// A glyph at `size` texels to the em with an outline `outline` texels wide.
 Entry Find(FontFace& face, uint32_t glyph, int size, int outline);
 
-/// Starts afresh when resizing or changes of language have left many pictures behind. Call it before drawing a frame.
+/// Starts afresh when resizing or changes of language have left many pictures behind. The frame loop calls it before
+/// anything of a frame is drawn.
 void Trim();
 
 /// Changes whenever earlier entries stop being valid.

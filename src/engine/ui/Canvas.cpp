@@ -5,7 +5,6 @@
 #include "engine/device/Display.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeInfo.h"
-#include "engine/text/GlyphAtlas.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/Widget.h"
@@ -83,7 +82,6 @@ Rect Canvas::ScreenBox(const SceneObject& object, const Rect& rect) const {
 }
 
 void Canvas::Draw(DrawList& list, const View& view) {
-    GlyphAtlas::Trim();
     DrawingWalk(*this, list, view).Run();
     list.SetClip(std::nullopt);
 }

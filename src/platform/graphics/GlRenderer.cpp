@@ -100,7 +100,7 @@ void GlRenderer::DrawBatches(std::span<const DrawList::Command> batches, Vec2 sc
         return int(std::lround(at * scale));
     };
     for (const DrawList::Command& batch : batches) {
-        if (batch.texture) textures.Bind(*batch.texture);
+        if (batch.texture && !textures.Bind(batch)) continue;
         (!batch.texture ? plain : batch.shading == Shading::Silhouette ? silhouette : tinted).Use(screenSize);
         if (const std::optional<Rect>& clip = batch.clip) {
             const int left = toPixel(clip->x), bottom = toPixel(clip->y);

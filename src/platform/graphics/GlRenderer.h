@@ -23,6 +23,9 @@ public:
 
     void SavePicture(const DrawList& list, const std::string& file, int sizeMultiplier);
 
+    /// How many textures the graphics device holds a copy of.
+    std::size_t TextureCopies() const { return textures.Count(); }
+
 private:
     /// Where a list is being drawn.
     struct Surface {

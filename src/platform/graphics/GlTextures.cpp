@@ -52,17 +52,38 @@ void UploadRegion(const Texture& texture, Texture::Region region) {
 
 }  // namespace
 
+GlTextures::GlTextures() {
+    Texture::Destroyed().Add(this, &GlTextures::Forget);
+}
+
 GlTextures::~GlTextures() {
-    for (const auto& [id, copy] : copies) glDeleteTextures(1, &copy.name);
+    Texture::Destroyed().Remove(this, &GlTextures::Forget);
+    for (const auto& [id, copy] : copies) {
+        if (copy.name != 0) glDeleteTextures(1, &copy.name);
+    }
+}
+
+void GlTextures::Forget(std::uint32_t id) {
+    copies[id].textureDestroyed = true;
 }
 
 void GlTextures::MakeRoomFor(std::span<const DrawList::Command> batches) {
     ++frame;
     for (const DrawList::Command& batch : batches) {
         if (!batch.texture) continue;
-        Copy& copy = copies[batch.texture->Id()];
-        copy.bytes = std::size_t(batch.texture->Width()) * batch.texture->Height() * kBytesPerTexel * 4 / 3;
+        Copy& copy = copies[batch.textureId];
+        if (!copy.textureDestroyed) {
+            copy.bytes = std::size_t(batch.texture->Width()) * batch.texture->Height() * kBytesPerTexel * 4 / 3;
+        }
         copy.lastFrame = frame;
+    }
+
+    // The list that last drew a destroyed texture is no longer drawn.
+    for (auto next = copies.begin(); next != copies.end();) {
+        const auto entry = next++;
+        if (!entry->second.textureDestroyed || entry->second.lastFrame == frame) continue;
+        if (entry->second.name != 0) glDeleteTextures(1, &entry->second.name);
+        copies.erase(entry);
     }
 
     std::size_t total = 0;
@@ -77,8 +98,13 @@ void GlTextures::MakeRoomFor(std::span<const DrawList::Command> batches) {
     }
 }
 
-void GlTextures::Bind(const Texture& texture) {
-    Copy& copy = copies[texture.Id()];
+bool GlTextures::Bind(const DrawList::Command& batch) {
+    Copy& copy = copies[batch.textureId];
+    if (copy.textureDestroyed) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        return copy.name != 0;
+    }
+    const Texture& texture = *batch.texture;
     const bool isNew = copy.name == 0;
     if (isNew) glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
@@ -90,4 +116,9 @@ void GlTextures::Bind(const Texture& texture) {
     } else if (isNew) {
         UploadFile(texture);
     }
+    return true;
+}
+
+std::size_t GlTextures::Count() const {
+    return std::ranges::count_if(copies, [](const auto& entry) { return entry.second.name != 0; });
 }

@@ -19,6 +19,10 @@ void OffScreenRenderer::SavePicture(const DrawList& list, const std::string& fil
     Start().SavePicture(list, file, sizeMultiplier);
 }
 
+std::size_t OffScreenRenderer::TextureCopies() const {
+    return started ? started->renderer.TextureCopies() : 0;
+}
+
 GlRenderer& OffScreenRenderer::Start() {
     if (!started) started = std::make_unique<Started>();
     return started->renderer;

@@ -16,6 +16,9 @@ public:
     int Draw(const DrawList& list);
     void SavePicture(const DrawList& list, const std::string& file, int sizeMultiplier) override;
 
+    /// How many textures the graphics device holds a copy of.
+    std::size_t TextureCopies() const;
+
 private:
     struct Started;
 

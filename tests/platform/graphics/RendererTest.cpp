@@ -48,6 +48,34 @@ TEST_F(RendererTest, BlendsClipsAndFollowsChangesToATexture) {
     EXPECT_ANY_THROW(renderer.SavePicture(list, folder.Path() + "/missing/picture.png", 1));
 }
 
+// A list is drawn again after the frame that made it has destroyed things, and while the window is in the background.
+TEST_F(RendererTest, ATextureDestroyedAfterItWasDrawnShowsUntilItsListIsDrawnNoMore) {
+    const Pixel black{0, 0, 0}, green{0, 255, 0};
+    const std::array<std::uint8_t, 1> covered{255};
+    auto drawn = std::make_unique<Texture>(1, 1);
+    drawn->WriteCoverage({0, 0, 1, 1}, covered);
+    list.Clear({3, 1});
+    list.AddRect(drawn.get(), {0, 0, 1, 1}, {0, 0, 1, 1}, VertexColor::From({0, 1, 0}));
+    EXPECT_EQ(Picture(), (std::vector{green, black, black}));
+
+    // One texture goes after it was drawn, another before it ever was; a third may take the first one's address.
+    auto undrawn = std::make_unique<Texture>(1, 1);
+    undrawn->WriteCoverage({0, 0, 1, 1}, covered);
+    list.AddRect(undrawn.get(), {1, 0, 1, 1}, {0, 0, 1, 1}, VertexColor::From({0, 1, 0}));
+    drawn.reset();
+    undrawn.reset();
+    Texture later(1, 1);
+    list.AddRect(&later, {2, 0, 1, 1}, {0, 0, 1, 1}, VertexColor::From({0, 1, 0}));
+    EXPECT_EQ(Picture(), (std::vector{green, black, black}));
+    EXPECT_EQ(Picture(), (std::vector{green, black, black}));
+    EXPECT_EQ(renderer.TextureCopies(), 2u);
+
+    list.Clear({3, 1});
+    list.AddRect(&later, {2, 0, 1, 1}, {0, 0, 1, 1}, VertexColor::From({0, 1, 0}));
+    EXPECT_EQ(Picture(), (std::vector{black, black, black}));
+    EXPECT_EQ(renderer.TextureCopies(), 1u);
+}
+
 TEST_F(RendererTest, BlursOnlyWhatCameBefore) {
     list.Clear({64, 8});
     list.AddRect(nullptr, {0, 0, 32, 8}, {}, VertexColor::From(Color::White()));
