@@ -14,16 +14,46 @@
 namespace {
 
 /// A number that rises through a depth-first walk of the scene: the sibling indices from the top down, each in as few
-/// bits as its family needs.
-std::uint64_t HierarchyOrder(const SceneObject& object, const SceneObject& root) {
+/// bits as its family needs. On a path that needs more than 64 bits the lowest levels fall off, and `cut` says so.
+std::uint64_t HierarchyOrder(const SceneObject& object, const SceneObject& root, bool& cut) {
     std::uint64_t order = 0;
+    int used = 0;
     for (const SceneObject* at = &object; at;) {
         const SceneObject* parent = at->Parent();
         const int bits = std::bit_width(unsigned((parent ? *parent : root).ChildCount()));
         order = order >> bits | std::uint64_t(at->SiblingIndex() + 1) << (64 - bits);
+        used += bits;
         at = parent;
     }
+    cut = used > 64;
     return order;
+}
+
+int LevelOf(const SceneObject* object) {
+    int level = 0;
+    for (; object->Parent(); object = object->Parent()) ++level;
+    return level;
+}
+
+/// Below 0 when `a` comes first in a depth-first walk of the scene, above 0 when `b` does, and 0 for one object.
+int CompareInHierarchy(const SceneObject& a, const SceneObject& b) {
+    const SceneObject* x = &a;
+    const SceneObject* y = &b;
+    int xLevel = LevelOf(x), yLevel = LevelOf(y);
+    for (; xLevel > yLevel; --xLevel) {
+        x = x->Parent();
+        if (x == y) return 1;
+    }
+    for (; yLevel > xLevel; --yLevel) {
+        y = y->Parent();
+        if (y == x) return -1;
+    }
+    if (x == y) return 0;
+    while (x->Parent() != y->Parent()) {
+        x = x->Parent();
+        y = y->Parent();
+    }
+    return x->SiblingIndex() < y->SiblingIndex() ? -1 : 1;
 }
 
 /// `height` runs from -1 at the bottom of the screen to 1 at the top.
@@ -79,17 +109,26 @@ void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMesh
         if (!view.layers.Contains(object.OwnLayer()) || !drawable.MayBeSeen(view)) return;
         if (drawable.DrawsDescendants()) groups.push_back(&object);
         const float depth = drawable.Depth();
-        if (isWithinPlanes(depth))
-            items.push_back({depth, HierarchyOrder(object, root), items.size(), &drawable, nullptr});
+        if (!isWithinPlanes(depth)) return;
+        bool cut = false;
+        const std::uint64_t order = HierarchyOrder(object, root, cut);
+        items.push_back({depth, order, cut, items.size(), &drawable, nullptr});
     });
     DropWhatGroupsDraw();
     for (const LooseMesh& loose : looseMeshes) {
         if (view.layers.Contains(loose.layer) && isWithinPlanes(loose.offset.z)) {
-            items.push_back({loose.offset.z, 0, items.size(), nullptr, &loose});
+            items.push_back({loose.offset.z, 0, false, items.size(), nullptr, &loose});
         }
     }
     std::ranges::sort(items, [](const Item& a, const Item& b) {
-        return std::tie(b.depth, a.hierarchyOrder, a.arrival) < std::tie(a.depth, b.hierarchyOrder, b.arrival);
+        if (a.depth != b.depth) return b.depth < a.depth;
+        if (a.hierarchyOrder != b.hierarchyOrder) return a.hierarchyOrder < b.hierarchyOrder;
+        // Only paths too deep for the number tie without being one.
+        if ((a.orderCut || b.orderCut) && a.drawable && b.drawable) {
+            const int order = CompareInHierarchy(a.drawable->Owner(), b.drawable->Owner());
+            if (order != 0) return order < 0;
+        }
+        return a.arrival < b.arrival;
     });
 
     DrawBackdrop(camera, list);

@@ -35,6 +35,7 @@ private:
     struct Item {
         float depth;
         std::uint64_t hierarchyOrder;
+        bool orderCut;
         std::size_t arrival;
         Drawable* drawable;
         const LooseMesh* loose;

@@ -54,6 +54,22 @@ TEST_F(DrawingTest, DrawsFarFirstThenInHierarchyOrderAndOnlyWhatIsSeen) {
     EXPECT_THAT(RedsDrawn(), ElementsAre(1, 4, 2, 3));
 }
 
+// Each level takes as many bits of the order as its family needs, and this path needs more than 64.
+TEST_F(DrawingTest, SiblingsFarDownADeepPathStillDrawInHierarchyOrder) {
+    std::string objects = R"({ "First": { "extends": "templates/Dot", "with": { "red": "01" } },
+        "Second": { "extends": "templates/Dot", "with": { "red": "02" } } })";
+    std::string path;
+    for (int level = 0; level < 70; ++level) {
+        objects = R"({ "Level": { "children": )" + objects + " } }";
+        path += "Level/";
+    }
+    LoadObjects(objects);
+    At(path + "First").SetActive(false);
+    At(path + "First").SetActive(true);
+    Step();
+    EXPECT_THAT(RedsDrawn(), ElementsAre(1, 2));
+}
+
 TEST_F(DrawingTest, AMergedMeshOutlivesItsSourcesAndShowsForOneFrame) {
     LoadObjects(R"({ "Fish": { "extends": "templates/Dot", "with": { "red": "02" }, "position": [1, 0, 0], "children": {
         "Tail": { "extends": "templates/Dot", "with": { "red": "01" }, "position": [0, 0, 1] } } } })");
