@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "engine/base/Object.h"
 
 /// What awaiting a cancelled task raises.
 class TaskCanceledError : public std::runtime_error {
@@ -53,8 +56,10 @@ struct Promise;
 /// Work that ends later, with a value, with an error or cancelled. Copies share one outcome. Main thread only.
 ///
 /// A function that returns a task may `co_await` other tasks and the waits of `Tasks`. It runs at once up to its first
-/// wait, and goes on whether or not anyone keeps the task. Give a task a name before awaiting it: g++ 12 mishandles
-/// temporaries inside a `co_await`, so a temporary task cannot be awaited.
+/// wait, and goes on whether or not anyone keeps the task. A member function of an object that a `Ref` can point at, or
+/// a function whose first parameter is such an object or a `Ref`, ends with that object: if it is destroyed during a
+/// wait, the task unwinds there instead of going on, and stays pending for good. Give a task a name before awaiting it:
+/// g++ 12 mishandles temporaries inside a `co_await`, so a temporary task cannot be awaited.
 template <class T = void>
 class Task {
 public:
@@ -133,23 +138,78 @@ private:
 
 namespace TaskDetail {
 
+/// Unwinds a task whose object was destroyed while it waited. It is no `std::exception`, so that no handler in the task
+/// mistakes it for an error.
+struct OwnerDestroyed {};
+
+/// What a task waits for, as it was given or as its `operator co_await` made it.
+template <class Awaitable>
+decltype(auto) AwaiterOf(Awaitable&& awaitable) {
+    if constexpr (requires { std::forward<Awaitable>(awaitable).operator co_await(); }) {
+        return std::forward<Awaitable>(awaitable).operator co_await();
+    } else {
+        return std::decay_t<Awaitable>(std::forward<Awaitable>(awaitable));
+    }
+}
+
+/// Waits as the inner awaiter does, and on waking ends the task if its object has gone.
+template <class Inner>
+struct OwnedAwaiter {
+    bool await_ready() { return inner.await_ready(); }
+    template <class Promise>
+    auto await_suspend(std::coroutine_handle<Promise> coroutine) {
+        return inner.await_suspend(coroutine);
+    }
+    decltype(auto) await_resume() {
+        if (owner->WasSet() && !owner->Target()) {
+            *ownerDestroyed = true;
+            throw OwnerDestroyed();
+        }
+        return inner.await_resume();
+    }
+
+    Inner inner;
+    const Handle* owner;
+    bool* ownerDestroyed;
+};
+
 template <class T>
 struct PromiseBase {
+    PromiseBase() = default;
+    // Asked of what it has rather than what it derives from, which a lambda's own type cannot answer inside its body.
+    template <class Self, class... Rest>
+    requires requires(const Self& object) {
+        { object.OwnHandle() } -> std::same_as<Handle>;
+    }
+    explicit PromiseBase(Self& self, Rest&... /*rest*/) : owner(self.OwnHandle()) {}
+
     Task<T> get_return_object() const { return source.GetTask(); }
     std::suspend_never initial_suspend() const noexcept { return {}; }
     std::suspend_never final_suspend() const noexcept { return {}; }
-    void unhandled_exception() const { source.SetError(std::current_exception()); }
+    void unhandled_exception() const {
+        if (!ownerDestroyed) source.SetError(std::current_exception());
+    }
+
+    template <class Awaitable>
+    auto await_transform(Awaitable&& awaitable) {
+        using Inner = decltype(AwaiterOf(std::forward<Awaitable>(awaitable)));
+        return OwnedAwaiter<Inner>{AwaiterOf(std::forward<Awaitable>(awaitable)), &owner, &ownerDestroyed};
+    }
 
     TaskSource<T> source;
+    Handle owner;
+    bool ownerDestroyed = false;
 };
 
 template <class T>
 struct Promise : PromiseBase<T> {
+    using PromiseBase<T>::PromiseBase;
     void return_value(T value) const { this->source.SetResult(std::move(value)); }
 };
 
 template <>
 struct Promise<void> : PromiseBase<void> {
+    using PromiseBase<void>::PromiseBase;
     void return_void() const { source.SetResult(); }
 };
 

@@ -1,3 +1,4 @@
+#include "engine/async/Tasks.h"
 #include "engine/base/Error.h"
 #include "engine/scene/Probe.h"
 #include "engine/time/Clock.h"
@@ -47,6 +48,20 @@ Routine EveryWait(std::vector<std::int64_t>& frames) {
     co_await inner;
     note();
 }
+
+/// Walks a step a frame, and counts its steps in itself too, as a component's task may after a wait.
+class Walker : public Component {
+public:
+    Task<> Walk(int& steps) {
+        for (int i = 0; i < 2; ++i) {
+            co_await Tasks::NextFrame();
+            ++steps;
+            ++ownSteps;
+        }
+    }
+
+    int ownSteps = 0;
+};
 
 }  // namespace
 
@@ -108,4 +123,19 @@ TEST(Dates, ExistOnlyWhereTheCalendarHasThemAndStopAtItsEnds) {
         (*DateTime::FromCalendar({2024, 2, 28, 23, 59, 30}) + TimeSpan::FromSeconds(45)).ToCalendar();
     EXPECT_EQ((std::array{next.month, next.day, next.hour, next.second}), (std::array{2, 29, 0, 15}));
     EXPECT_EQ((DateTime::Min() + TimeSpan::FromHours(1e30)).ToCalendar().year, 9999);
+}
+
+TEST_F(Routines, ATaskOfAComponentEndsWithItAndOthersGoOn) {
+    int kept = 0, lost = 0;
+    Walker& stays = Scene::Create("Stays").Add<Walker>();
+    const Task<> going = stays.Walk(kept);
+    SceneObject& goes = Scene::Create("Goes");
+    const Task<> ended = goes.Add<Walker>().Walk(lost);
+    goes.DestroyNow();
+    Step(3);
+    EXPECT_EQ(kept, 2);
+    EXPECT_EQ(stays.ownSteps, 2);
+    EXPECT_TRUE(going.IsCompleted());
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(ended.Status(), TaskStatus::Pending);
 }
