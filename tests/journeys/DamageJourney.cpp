@@ -207,6 +207,7 @@ TEST_F(DamageJourney, AFullDiskLeavesTheGamePlayableAndTheSaveAsItWas) {
     const rlimit tight{30'000, usual.rlim_max};
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &tight);
+    expectedErrors.emplace_back("Cannot save");
     Start();
     setrlimit(RLIMIT_FSIZE, &usual);
 
@@ -221,6 +222,7 @@ TEST_F(DamageJourney, AFullDiskLeavesTheGamePlayableAndTheSaveAsItWas) {
 TEST_F(DamageJourney, AFileInPlaceOfTheDataFolderLeavesTheGamePlayable) {
     std::filesystem::remove_all(dataFolder.Path());
     std::ofstream(dataFolder.Path()) << "in the way";
+    expectedErrors.emplace_back("Cannot save");
     Launch();
     FindTheWayToARun();
     Quit();

@@ -69,6 +69,8 @@ protected:
 TEST_P(RewardedOffer, PaysOnceIfWatchedAndLeavesTheGamePlayable) {
     Store("adsWatchedFor_Dragon", 0);
     Store("fishTankSave", R"(0;{"unlockTimeStr":"1/31/2026 1:00:00 PM","eggRarity":2,"ID":0};)");
+    if (outcome == Outcome::Unfilled || outcome == Outcome::DisplayFails || outcome == Outcome::Offline)
+        expectedErrors.emplace_back("encountered an error while playing");
     Launch(outcome == Outcome::Offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{});
     if (outcome == Outcome::Unfilled) Send("ads nofill");
     if (outcome == Outcome::DisplayFails) Send("ads displayfail");
@@ -99,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The offer comes back once the popup window has closed, and a Play tapped in the meantime must not slip a run under
 // it, where its ad would cover the sea.
 TEST_F(Services, AnOfferThatFailsComesBackBeforeARunCanStart) {
+    expectedErrors.emplace_back("encountered an error while playing");
     Launch();
     Send("ads nofill");
     MoveClock(20 * 60);

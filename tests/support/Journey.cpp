@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <sstream>
 
 #include "engine/base/Error.h"
 #include "engine/time/DateTime.h"
@@ -130,6 +131,12 @@ void Journey::Start(std::vector<std::string> options) {
 void Journey::Quit() {
     EXPECT_EQ(State()["errors"], 0) << "errors escaped to the frame loop";
     Send("quit");
+    std::istringstream log(Log());
+    for (std::string line; std::getline(log, line);) {
+        if (!line.starts_with("error: ")) continue;
+        const auto expected = [&](const std::string& text) { return line.find(text) != line.npos; };
+        EXPECT_TRUE(std::ranges::any_of(expectedErrors, expected)) << "the game logged " << line;
+    }
 }
 
 void Journey::Kill(int signal) {

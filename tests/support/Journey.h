@@ -45,7 +45,7 @@ public:
     /// `Launch` without the first second: returns while the game is still starting up.
     void Start(std::vector<std::string> options = {});
 
-    /// Checks that no error escaped, then quits cleanly.
+    /// Checks that no error escaped, quits cleanly, and checks that the game logged no error but those expected.
     void Quit();
     void Kill(int signal = SIGKILL);
     bool IsRunning() const { return process != 0; }
@@ -91,6 +91,9 @@ public:
     static Vec2 Centre(const Json& rect);
 
     TemporaryFolder dataFolder;
+    /// Texts of the errors that the game may log in this test. Every start-up asks the ad manager a second time to set
+    /// up its services, which it refuses with an error.
+    std::vector<std::string> expectedErrors{"AdManager is unable to setup Ad Service, service is already active"};
 
 private:
     /// Waits for the process to end, and answers its status.

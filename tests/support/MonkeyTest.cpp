@@ -55,6 +55,11 @@ MonkeyTest::~MonkeyTest() {
 void MonkeyTest::LaunchAtRandom() {
     std::vector<std::string> options{"--seed", std::to_string(Between(1, 1'000'000))};
     if (OneIn(10)) options.push_back("--offline");
+    // A food pack the player cannot afford, and an ad that fails to load or show, offline or told to, are logged as
+    // errors.
+    expectedErrors.insert(expectedErrors.end(),
+                          {"fish food, and this is not currently handled", "encountered an error while playing",
+                           "was unable to load a [", "was unable to show a [", "Unable to play ad"});
     Launch(options);
 }
 

@@ -157,7 +157,7 @@ void Animator::Play(std::string_view state) {
 void Animator::Restart(std::string_view state, float normalisedTime) {
     Prepare();
     const auto [layer, index] = Locate(state);
-    if (layer < 0) return Log::Warning(*this, "There is no animation state '{}'", state);
+    if (layer < 0) return Log::Error(*this, "There is no animation state '{}'", state);
     Enter(layer, index, normalisedTime, 0);
 }
 
@@ -177,7 +177,7 @@ bool Animator::HasParameter(std::string_view name) const {
 void Animator::SetFloat(std::string_view name, float value) {
     Prepare();
     const int index = graph ? graph->FindParameter(name) : -1;
-    if (index < 0) return Log::Warning(*this, "There is no animation parameter '{}'", name);
+    if (index < 0) return Log::Error(*this, "There is no animation parameter '{}'", name);
     parameters[index] = value;
 }
 

@@ -14,7 +14,7 @@ struct BoundCall;
 /// Runs an `AnimationGraph` on its object and those below it.
 ///
 /// Once disabled it starts over from the entry states. Parameters keep their values, except that triggers are
-/// cleared. Naming a state or a parameter that the graph lacks logs a warning.
+/// cleared. Naming a state or a parameter that the graph lacks logs an error.
 class Animator final : public Component {
 public:
     Animator();
