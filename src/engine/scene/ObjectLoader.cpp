@@ -109,8 +109,14 @@ void ObjectLoader::ReadFields() {
     }
     for (const Pending& item : pending) {
         for (std::size_t i = 0; i < item.object->Components().size(); ++i) {
-            Blaming(ContentContext(*item.files, item.object),
-                    [&] { SceneGraph::FinishLoading(*item.object->Components()[i]); });
+            Component& component = *item.object->Components()[i];
+            // A component's own check of its content says what is wrong, and the place is added here.
+            try {
+                SceneGraph::FinishLoading(component);
+            } catch (const std::exception& error) {
+                throw ContentError("{} ({}): {}", ContentContext(*item.files, item.object).Where(),
+                                   component.OwnType().Name(), error.what());
+            }
         }
     }
     pending.clear();

@@ -89,6 +89,7 @@ public:
     int preFTUECoins = 0;
 
 private:
+    void OnLoaded() override;
     void OnWake() override;
     void OnStart() override;
     void OnFrame() override;

@@ -1,3 +1,7 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Error.h"
+#include "engine/scene/Resources.h"
 #include "fishtank/TankTest.h"
 #include "fishtank/tank/TankStage.h"
 
@@ -100,4 +104,19 @@ TEST_F(TankTest, AClockSetBackDuringTheTutorialLeavesTheChestItsGift) {
     Tuning().fishCoinsPerMinuteLevel1 = 1;
     PassMinutes(-30);
     EXPECT_EQ(Tank().GetAvailableCoins(false), Tank().preFTUECoins);
+}
+
+TEST_F(TankTest, ATankWithoutAStageForEachLevelStopsTheLoadNamingItsFileAndObject) {
+    Resources::Override("templates/Stage.json", R"({ "TankStage": {} })");
+    for (const char* levels : {"[]", R"(["Stage", null])"}) {
+        Resources::Override("templates/BadTank.json",
+                            std::string(R"({ "children": { "Stage": { "extends": "templates/Stage" } },
+            "FishTank": { "tankLevels": )") +
+                                levels + " } }");
+        EXPECT_THAT([] { Resources::Template("templates/BadTank"); },
+                    testing::ThrowsMessage<ContentError>(testing::AllOf(
+                        testing::HasSubstr("templates/BadTank.json"), testing::HasSubstr("object 'BadTank' (FishTank)"),
+                        testing::HasSubstr("tankLevels"))))
+            << levels;
+    }
 }
