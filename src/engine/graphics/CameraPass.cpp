@@ -95,6 +95,15 @@ CameraPass::CameraPass() {
     groups.reserve(4);
 }
 
+void CameraPass::Gather() {
+    for (std::vector<Drawable*>& shelf : shelves) shelf.clear();
+    groupDrawables.clear();
+    Drawable::Enabled().ForEach([&](Drawable& drawable) {
+        shelves[drawable.Owner().OwnLayer().Index()].push_back(&drawable);
+        if (drawable.DrawsDescendants()) groupDrawables.push_back(&drawable);
+    });
+}
+
 void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMeshes, DrawList& list) {
     const View view = camera.GetView();
     const SceneObject& root = Scene::Root();
@@ -102,19 +111,27 @@ void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMesh
         return depth - view.eye.z >= camera.NearPlane() && depth - view.eye.z <= camera.FarPlane();
     };
 
-    items.clear();
     groups.clear();
-    Drawable::Enabled().ForEach([&](Drawable& drawable) {
-        const SceneObject& object = drawable.Owner();
-        if (!view.layers.Contains(object.OwnLayer()) || !drawable.MayBeSeen(view)) return;
-        if (drawable.DrawsDescendants()) groups.push_back(&object);
-        const float depth = drawable.Depth();
-        if (!isWithinPlanes(depth)) return;
-        bool cut = false;
-        const std::uint64_t order = HierarchyOrder(object, root, cut);
-        items.push_back({depth, order, cut, items.size(), &drawable, nullptr});
-    });
-    DropWhatGroupsDraw();
+    for (Drawable* drawable : groupDrawables) {
+        if (view.layers.Contains(drawable->Owner().OwnLayer()) && drawable->MayBeSeen(view)) {
+            groups.push_back(&drawable->Owner());
+        }
+    }
+    // Arrival settles only ties between drawables of one object, which share a shelf; so shelf by shelf keeps it.
+    items.clear();
+    for (const std::vector<Drawable*>& shelf : shelves) {
+        if (shelf.empty() || !view.layers.Contains(shelf.front()->Owner().OwnLayer())) continue;
+        for (Drawable* drawable : shelf) {
+            const SceneObject& object = drawable->Owner();
+            if (!groups.empty() && IsDrawnByAGroup(object)) continue;
+            if (!drawable->MayBeSeen(view)) continue;
+            const float depth = drawable->Depth();
+            if (!isWithinPlanes(depth)) continue;
+            bool cut = false;
+            const std::uint64_t order = HierarchyOrder(object, root, cut);
+            items.push_back({depth, order, cut, items.size(), drawable, nullptr});
+        }
+    }
     for (const LooseMesh& loose : looseMeshes) {
         if (view.layers.Contains(loose.layer) && isWithinPlanes(loose.offset.z)) {
             items.push_back({loose.offset.z, 0, false, items.size(), nullptr, &loose});
@@ -144,12 +161,9 @@ void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMesh
     if (camera.Blur()) list.BlurSoFar();
 }
 
-void CameraPass::DropWhatGroupsDraw() {
-    if (groups.empty()) return;
-    std::erase_if(items, [this](const Item& item) {
-        for (const SceneObject* at = item.drawable->Owner().Parent(); at; at = at->Parent()) {
-            if (std::ranges::find(groups, at) != groups.end()) return true;
-        }
-        return false;
-    });
+bool CameraPass::IsDrawnByAGroup(const SceneObject& object) const {
+    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) {
+        if (std::ranges::find(groups, at) != groups.end()) return true;
+    }
+    return false;
 }

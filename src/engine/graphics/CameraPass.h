@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -23,11 +24,14 @@ struct LooseMesh {
     Layer layer;
 };
 
-/// Draws what one camera sees. It keeps its lists from frame to frame, so it allocates only while they grow.
+/// Draws what each camera sees. It keeps its lists from frame to frame, so it allocates only while they grow.
 class CameraPass {
 public:
     CameraPass();
 
+    /// Shelves the enabled drawables by layer, so that a camera visits only those of the layers it sees. Once a frame,
+    /// before the first camera draws; drawing must enable, disable or move no drawable between the two.
+    void Gather();
     void Draw(const Camera& camera, std::span<const LooseMesh> looseMeshes, DrawList& list);
 
 private:
@@ -41,9 +45,14 @@ private:
         const LooseMesh* loose;
     };
 
-    void DropWhatGroupsDraw();
+    /// Whether a drawable that draws its descendants stands above the object.
+    bool IsDrawnByAGroup(const SceneObject& object) const;
 
+    /// The enabled drawables in the order they were enabled, by their objects' layers.
+    std::array<std::vector<Drawable*>, 32> shelves;
+    /// Those of them that draw their descendants.
+    std::vector<Drawable*> groupDrawables;
     std::vector<Item> items;
-    /// The objects whose drawables draw their descendants.
+    /// The objects whose drawables draw their descendants for the present camera.
     std::vector<const SceneObject*> groups;
 };

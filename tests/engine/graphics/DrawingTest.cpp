@@ -5,6 +5,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshDrawable.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/Texture.h"
@@ -68,6 +69,48 @@ TEST_F(DrawingTest, SiblingsFarDownADeepPathStillDrawInHierarchyOrder) {
     At(path + "First").SetActive(true);
     Step();
     EXPECT_THAT(RedsDrawn(), ElementsAre(1, 2));
+}
+
+// Each camera visits only the drawables of its own layers, yet the order stays that of the scene across them.
+TEST_F(DrawingTest, OneCameraDrawsItsLayersInHierarchyOrderAndAnotherSeesAnObjectThatChangedLayer) {
+    At("Eye").SetActive(false);
+    LoadObjects(R"({ "Wide": { "position": [0, 0, -10], "Camera": { "size": 5, "cullingMask": ["Default", "Water"] } },
+        "Overlay": { "position": [0, 0, -10], "Camera": { "size": 5, "order": 1, "cullingMask": ["UI"] } },
+        "A": { "extends": "templates/Dot", "with": { "red": "01" }, "layer": "Water" },
+        "B": { "extends": "templates/Dot", "with": { "red": "02" } },
+        "C": { "extends": "templates/Dot", "with": { "red": "03" }, "layer": "Water" },
+        "D": { "extends": "templates/Dot", "with": { "red": "04" }, "layer": "UI" } })");
+    // Enabled last, so that only its place in the scene puts it first.
+    At("A").SetActive(false);
+    At("A").SetActive(true);
+    Step();
+    EXPECT_THAT(RedsDrawn(), ElementsAre(1, 2, 3, 4));
+
+    At("A").SetLayer(Layer::Named("UI"));
+    Step();
+    EXPECT_THAT(RedsDrawn(), ElementsAre(2, 3, 1, 4));
+}
+
+// A mesh is culled by the box around all its vertices, which is found again after every change to them.
+TEST_F(DrawingTest, AMeshIsSeenByAnyOfItsVerticesAndAfterItsVerticesMove) {
+    LoadObjects(R"({ "Sheet": { "MeshDrawable": {} } })");
+    const auto isDrawn = [this](std::vector<Vec3> vertices) {
+        Mesh& mesh = At("Sheet").Require<MeshDrawable>().GetMesh();
+        mesh.vertices = std::move(vertices);
+        mesh.triangles = {0, 1, 0};
+        Step();
+        return !Graphics::LastFrame().Vertices().empty();
+    };
+    // The box through one vertex beyond each corner covers the screen.
+    for (const std::size_t count : {2, 4, 5, 7, 8, 9}) {
+        for (std::size_t across = 1; across < count; ++across) {
+            std::vector<Vec3> vertices(count, {20, 20, 0});
+            vertices[across] = {-20, -20, 0};
+            EXPECT_TRUE(isDrawn(vertices)) << across << " of " << count;
+        }
+    }
+    EXPECT_FALSE(isDrawn(std::vector<Vec3>(9, {20, 20, 0})));
+    EXPECT_TRUE(isDrawn(std::vector<Vec3>(9, {1, 1, 0})));
 }
 
 TEST_F(DrawingTest, AMergedMeshOutlivesItsSourcesAndShowsForOneFrame) {
