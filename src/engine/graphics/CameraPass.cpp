@@ -95,15 +95,6 @@ CameraPass::CameraPass() {
     groups.reserve(4);
 }
 
-void CameraPass::Gather() {
-    for (std::vector<Drawable*>& shelf : shelves) shelf.clear();
-    groupDrawables.clear();
-    Drawable::Enabled().ForEach([&](Drawable& drawable) {
-        shelves[drawable.Owner().OwnLayer().Index()].push_back(&drawable);
-        if (drawable.DrawsDescendants()) groupDrawables.push_back(&drawable);
-    });
-}
-
 void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMeshes, DrawList& list) {
     const View view = camera.GetView();
     const SceneObject& root = Scene::Root();
@@ -112,26 +103,25 @@ void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMesh
     };
 
     groups.clear();
-    for (Drawable* drawable : groupDrawables) {
-        if (view.layers.Contains(drawable->Owner().OwnLayer()) && drawable->MayBeSeen(view)) {
-            groups.push_back(&drawable->Owner());
+    Drawable::EnabledGroups().ForEach([&](Drawable& drawable) {
+        if (view.layers.Contains(drawable.Owner().OwnLayer()) && drawable.MayBeSeen(view)) {
+            groups.push_back(&drawable.Owner());
         }
-    }
-    // Arrival settles only ties between drawables of one object, which share a shelf; so shelf by shelf keeps it.
+    });
+    // Arrival settles only ties between drawables of one object, which share a layer; so layer by layer keeps it.
     items.clear();
-    for (const std::vector<Drawable*>& shelf : shelves) {
-        if (shelf.empty() || !view.layers.Contains(shelf.front()->Owner().OwnLayer())) continue;
-        for (Drawable* drawable : shelf) {
-            const SceneObject& object = drawable->Owner();
-            if (!groups.empty() && IsDrawnByAGroup(object)) continue;
-            if (!drawable->MayBeSeen(view)) continue;
-            const float depth = drawable->Depth();
-            if (!isWithinPlanes(depth)) continue;
+    view.layers.ForEach([&](Layer layer) {
+        Drawable::EnabledOn(layer).ForEach([&](Drawable& drawable) {
+            const SceneObject& object = drawable.Owner();
+            if (!groups.empty() && IsDrawnByAGroup(object)) return;
+            if (!drawable.MayBeSeen(view)) return;
+            const float depth = drawable.Depth();
+            if (!isWithinPlanes(depth)) return;
             bool cut = false;
             const std::uint64_t order = HierarchyOrder(object, root, cut);
-            items.push_back({depth, order, cut, items.size(), drawable, nullptr});
-        }
-    }
+            items.push_back({depth, order, cut, items.size(), &drawable, nullptr});
+        });
+    });
     for (const LooseMesh& loose : looseMeshes) {
         if (view.layers.Contains(loose.layer) && isWithinPlanes(loose.offset.z)) {
             items.push_back({loose.offset.z, 0, false, items.size(), nullptr, &loose});
@@ -162,6 +152,13 @@ void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMesh
 }
 
 bool CameraPass::IsDrawnByAGroup(const SceneObject& object) const {
+    // The usual case: one canvas.
+    if (groups.size() == 1) {
+        for (const SceneObject* at = object.Parent(); at; at = at->Parent()) {
+            if (at == groups.front()) return true;
+        }
+        return false;
+    }
     for (const SceneObject* at = object.Parent(); at; at = at->Parent()) {
         if (std::ranges::find(groups, at) != groups.end()) return true;
     }

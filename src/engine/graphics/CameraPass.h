@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -29,9 +28,6 @@ class CameraPass {
 public:
     CameraPass();
 
-    /// Shelves the enabled drawables by layer, so that a camera visits only those of the layers it sees. Once a frame,
-    /// before the first camera draws; drawing must enable, disable or move no drawable between the two.
-    void Gather();
     void Draw(const Camera& camera, std::span<const LooseMesh> looseMeshes, DrawList& list);
 
 private:
@@ -48,10 +44,6 @@ private:
     /// Whether a drawable that draws its descendants stands above the object.
     bool IsDrawnByAGroup(const SceneObject& object) const;
 
-    /// The enabled drawables in the order they were enabled, by their objects' layers.
-    std::array<std::vector<Drawable*>, 32> shelves;
-    /// Those of them that draw their descendants.
-    std::vector<Drawable*> groupDrawables;
     std::vector<Item> items;
     /// The objects whose drawables draw their descendants for the present camera.
     std::vector<const SceneObject*> groups;

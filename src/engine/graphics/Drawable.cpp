@@ -1,5 +1,7 @@
 #include "engine/graphics/Drawable.h"
 
+#include <array>
+
 #include "engine/graphics/Material.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Resources.h"
@@ -9,13 +11,19 @@ void Drawable::Describe(TypeInfo<Drawable>& type) {
     type.Field("material", &Drawable::material);
 }
 
-ActiveList<Drawable>& Drawable::Enabled() {
+ActiveList<Drawable>& Drawable::EnabledOn(Layer layer) {
+    static std::array<ActiveList<Drawable>, Layer::kMost> enabled;
+    return enabled[layer.Index()];
+}
+
+ActiveList<Drawable>& Drawable::EnabledGroups() {
     static ActiveList<Drawable> enabled;
     return enabled;
 }
 
 Drawable::~Drawable() {
-    Enabled().Remove(slot);
+    EnabledOn(listedOn).Remove(slot);
+    EnabledGroups().Remove(groupSlot);
 }
 
 const Material& Drawable::GetMaterial() const {
@@ -41,11 +49,21 @@ void Drawable::ShareMaterialOf(Drawable& other) {
 }
 
 void Drawable::OnEnable() {
-    Enabled().Add(*this, slot);
+    listedOn = Owner().OwnLayer();
+    EnabledOn(listedOn).Add(*this, slot);
+    if (DrawsDescendants()) EnabledGroups().Add(*this, groupSlot);
     OnShown();
 }
 
 void Drawable::OnDisable() {
-    Enabled().Remove(slot);
+    EnabledOn(listedOn).Remove(slot);
+    EnabledGroups().Remove(groupSlot);
     OnHidden();
+}
+
+void Drawable::OnLayerChanged() {
+    if (!slot.IsListed()) return;
+    EnabledOn(listedOn).Remove(slot);
+    listedOn = Owner().OwnLayer();
+    EnabledOn(listedOn).Add(*this, slot);
 }

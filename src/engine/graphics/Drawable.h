@@ -4,6 +4,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Layer.h"
 
 class DrawList;
 class Material;
@@ -31,8 +32,10 @@ public:
     /// Draws with the private material of another.
     void ShareMaterialOf(Drawable& other);
 
-    /// Every drawable that is enabled on an active object.
-    static ActiveList<Drawable>& Enabled();
+    /// The drawables that are enabled on active objects of that layer, in the order they joined it.
+    static ActiveList<Drawable>& EnabledOn(Layer layer);
+    /// Those of them, on any layer, that draw their descendants.
+    static ActiveList<Drawable>& EnabledGroups();
 
     /// A quick test that may err towards yes.
     virtual bool MayBeSeen(const View&) const { return true; }
@@ -50,6 +53,7 @@ public:
 private:
     void OnEnable() final;
     void OnDisable() final;
+    void OnLayerChanged() final;
     /// What a subclass has in place of those two.
     virtual void OnShown() {}
     virtual void OnHidden() {}
@@ -57,5 +61,7 @@ private:
     Color color;
     Ref<Material> material;
     std::shared_ptr<Material> ownMaterial;
-    ListSlot slot;
+    ListSlot slot, groupSlot;
+    /// The layer whose list holds it.
+    Layer listedOn;
 };

@@ -51,7 +51,6 @@ void Graphics::DrawFrame() {
     // Before anything is drawn, so that no text of this frame loses its pictures.
     GlyphAtlas::Trim();
     frame.Clear(Display::Size());
-    pass.Gather();
     for (const Camera* camera : CamerasThatShow()) pass.Draw(*camera, looseMeshes, frame);
     looseMeshes.clear();
     Log::Guard(nullptr, [] { overlay.Raise(frame); });

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/math/Matrix.h"
+#include "engine/math/Rect.h"
 #include "engine/scene/Layer.h"
 
 /// How a camera sees the world in this frame.
@@ -37,5 +38,13 @@ struct View {
         const auto extent = [](Vec3 axis, float length) { return Vec2(std::abs(axis.x), std::abs(axis.y)) * length; };
         return Sees(matrix.Point(centre),
                     extent(matrix.right, reach.x) + extent(matrix.up, reach.y) + extent(matrix.forward, reach.z));
+    }
+
+    /// An orthographic view whose screen is only the part within `clip`, to ask what it sees; it draws nowhere.
+    View Within(const Rect& clip) const {
+        View within = *this;
+        within.eye += Vec3((clip.Centre() - screenCentre) / pixelsPerUnit, 0);
+        within.screenCentre = clip.Size() / 2;
+        return within;
     }
 };

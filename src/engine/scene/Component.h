@@ -78,6 +78,9 @@ protected:
     /// The world matrix went stale, for the first time since somebody read it. Only note the fact here.
     virtual void OnMoved() {}
 
+    /// The object was put on another layer.
+    virtual void OnLayerChanged() {}
+
 private:
     friend class SceneGraph;
     friend class SceneObject;

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr std::size_t kMostLayers = 32;
+constexpr std::size_t kMostLayers = Layer::kMost;
 
 std::vector<std::string> layerNames{"Default"};
 std::vector<std::string> tags;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
@@ -8,6 +9,8 @@ class JsonReader;
 /// One of up to 32 named groups of objects, which cameras and physics select by. settings/Layers.json lists them.
 class Layer {
 public:
+    static constexpr int kMost = 32;
+
     /// The first layer of the list.
     constexpr Layer() = default;
 
@@ -21,6 +24,8 @@ public:
     void ReadJson(const JsonReader& json);
 
 private:
+    friend class LayerSet;
+
     constexpr explicit Layer(int index) : index(static_cast<std::uint8_t>(index)) {}
 
     std::uint8_t index = 0;
@@ -42,6 +47,12 @@ public:
     constexpr LayerSet Without(LayerSet other) const { return LayerSet(bits & ~other.bits); }
     constexpr LayerSet Within(LayerSet other) const { return LayerSet(bits & other.bits); }
     constexpr bool operator==(const LayerSet&) const = default;
+
+    /// Visits the layers of the set in the order of the list.
+    template <class Visit>
+    void ForEach(Visit&& visit) const {
+        for (std::uint32_t left = bits; left != 0; left &= left - 1) visit(Layer(std::countr_zero(left)));
+    }
 
     void ReadJson(const JsonReader& json);
 

@@ -108,6 +108,12 @@ void SceneObject::ForEachBelow(FunctionRef<void(SceneObject&)> visit, Search sea
     }
 }
 
+void SceneObject::SetLayer(Layer value) {
+    if (value == layer) return;
+    layer = value;
+    for (const auto& component : components) component->OnLayerChanged();
+}
+
 void SceneObject::SetLocalPosition(Vec3 value) {
     if (value == position) return;
     position = value;

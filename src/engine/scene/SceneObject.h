@@ -37,7 +37,7 @@ public:
     std::string ToString() const override { return Path(); }
 
     Layer OwnLayer() const { return layer; }
-    void SetLayer(Layer value) { layer = value; }
+    void SetLayer(Layer value);
     std::string_view Tag() const { return tag; }
     void SetTag(std::string_view value) { tag = Layers::Tag(value); }
 

@@ -114,6 +114,24 @@ TEST_F(Toolkit, AScrollViewClipsTapsTakesDragsFromItsButtonsCoastsAndStopsAtItsE
     EXPECT_EQ(Part<ScrollView>("View").Velocity(), Vec2());
 }
 
+// The clip would throw their triangles away, so a sprite wholly outside it adds none.
+TEST_F(Toolkit, AScrollViewDrawsOnlyTheSpritesThatReachIntoItsClip) {
+    Show(R"({"View": {"AnchoredRect": {"size": [200, 100]}, "ScrollView": {"content": "Content"}, "children": {
+               "Content": {"AnchoredRect": {"size": [1000, 100]}, "children": {
+                 "Middle": {"scale": [40, 40, 1], "SpriteDrawable": {"sprite": "effects/particles/dot"}},
+                 "Edge": {"position": [105, 0], "scale": [40, 40, 1], "SpriteDrawable": {"sprite": "effects/particles/dot"}},
+                 "Far": {"position": [400, 0], "scale": [40, 40, 1], "SpriteDrawable": {"sprite": "effects/particles/dot"}}}}}}})");
+    const auto spritesDrawn = [] { return Graphics::LastFrame().Vertices().size() / 4; };
+    EXPECT_EQ(spritesDrawn(), 2);
+
+    At("Canvas/View/Content").Require<AnchoredRect>().SetAnchoredPosition({-300, 0});
+    Step();
+    EXPECT_EQ(spritesDrawn(), 1);
+    At("Canvas/View/Content").Require<AnchoredRect>().SetAnchoredPosition({-700, 0});
+    Step();
+    EXPECT_EQ(spritesDrawn(), 0);
+}
+
 TEST_F(Toolkit, FillsDrawTheirShareOfTheImage) {
     Show(R"({"Bar": {"AnchoredRect": {"size": [100, 100]}, "Image": {"fill": "Left"}, "Slider": {"fill": "."}},
              "Dial": {"active": false, "AnchoredRect": {"size": [100, 100]}, "Image": {"fill": "Radial"}}})");
