@@ -2,7 +2,6 @@
 
 #include <array>
 #include <span>
-#include <tuple>
 
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
@@ -21,8 +20,11 @@ using Lanes = std::array<float, 12>;
 
 Lanes Spread(Vec3 vertex) {
     Lanes lanes;
-    for (int i = 0; i < 12; i += 3)
-        std::tie(lanes[i], lanes[i + 1], lanes[i + 2]) = std::tuple(vertex.x, vertex.y, vertex.z);
+    for (int i = 0; i < 12; i += 3) {
+        lanes[i] = vertex.x;
+        lanes[i + 1] = vertex.y;
+        lanes[i + 2] = vertex.z;
+    }
     return lanes;
 }
 
