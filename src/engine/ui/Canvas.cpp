@@ -30,8 +30,8 @@ private:
 
     void Visit(Drawable& drawable, const Place& place) override {
         // What lies wholly outside the clip would add only triangles that the clip throws away.
-        const bool seen = place.clip ? view.perspective || drawable.MayBeSeen(view.Within(*place.clip))
-                                     : drawable.MayBeSeen(view);
+        const bool seen =
+            place.clip ? view.perspective || drawable.MayBeSeen(view.Within(*place.clip)) : drawable.MayBeSeen(view);
         if (!seen) return;
         Clip(place);
         view.alpha = place.tint.a;
