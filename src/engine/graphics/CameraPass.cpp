@@ -152,15 +152,11 @@ void CameraPass::Draw(const Camera& camera, std::span<const LooseMesh> looseMesh
 }
 
 bool CameraPass::IsDrawnByAGroup(const SceneObject& object) const {
-    // The usual case: one canvas.
-    if (groups.size() == 1) {
+    // Group by group, because there is seldom more than the one canvas: then it is one walk with one test a step.
+    for (const SceneObject* group : groups) {
         for (const SceneObject* at = object.Parent(); at; at = at->Parent()) {
-            if (at == groups.front()) return true;
+            if (at == group) return true;
         }
-        return false;
-    }
-    for (const SceneObject* at = object.Parent(); at; at = at->Parent()) {
-        if (std::ranges::find(groups, at) != groups.end()) return true;
     }
     return false;
 }

@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr std::size_t kMostLayers = Layer::kMost;
-
 std::vector<std::string> layerNames{"Default"};
 std::vector<std::string> tags;
-std::array<LayerSet, kMostLayers> passesThrough;
+std::array<LayerSet, Layer::kMost> passesThrough;
 
 }  // namespace
 
@@ -42,7 +40,7 @@ void LayerSet::ReadJson(const JsonReader& json) {
 void Layers::Define(const JsonReader& settings) {
     settings.AllowOnly({"layers", "tags", "touchNothing"});
     layerNames = ReadAs<std::vector<std::string>>(settings.Member("layers"));
-    if (layerNames.empty() || layerNames.size() > kMostLayers)
+    if (layerNames.empty() || std::ssize(layerNames) > Layer::kMost)
         settings.Member("layers").Fail("must name 1 to 32 layers");
     tags = ReadAs<std::vector<std::string>>(settings.Member("tags"));
 
