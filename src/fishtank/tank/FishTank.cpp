@@ -232,7 +232,7 @@ void FishTank::LoadEggs(std::span<const std::string_view> records) {
     activeHatchingEggs.clear();
     for (const std::string_view record : records) {
         if (record.empty()) continue;
-        if (const std::optional<Egg> egg = Egg::Deserialize(record); egg && !GetEggByID(egg->ID)) {
+        if (const std::optional<Egg> egg = Egg::Deserialize(record)) {
             activeHatchingEggs.push_back(*egg);
         } else {
             Log::Warning("Skipping the damaged egg record {}", record);
@@ -322,6 +322,8 @@ void FishTank::PlaceEgg(int eggID) {
 
 void FishTank::RemoveEgg(const Egg& eggToRemove) {
     GetCurrentTankStage().RemoveEgg(eggToRemove);
-    std::erase_if(activeHatchingEggs, [id = eggToRemove.ID](const Egg& egg) { return egg.ID == id; });
+    // One egg goes, the one its number finds: in a damaged save another egg may share the number, and it stays.
+    const auto found = std::ranges::find(activeHatchingEggs, eggToRemove.ID, &Egg::ID);
+    if (found != activeHatchingEggs.end()) activeHatchingEggs.erase(found);
     SaveTank();
 }
