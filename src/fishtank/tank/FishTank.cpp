@@ -75,11 +75,12 @@ void FishTank::OnLoaded() {
 void FishTank::OnWake() {
     instance = this;
     cameraPos = cameraTrans->Position();
-    for (const Ref<CameraLocator>& locator :
-         cameraLocatorContainer->FindAllBelow<CameraLocator>(Search::IncludeInactive)) {
+    // A slot for each locator found; a spot whose number is past them all has no slot.
+    const auto locators = cameraLocatorContainer->FindAllBelow<CameraLocator>(Search::IncludeInactive);
+    cameraLocators.assign(locators.size(), nullptr);
+    for (const Ref<CameraLocator>& locator : locators) {
         const auto slot = static_cast<std::size_t>(locator->positionID);
-        if (cameraLocators.size() <= slot) cameraLocators.resize(slot + 1);
-        cameraLocators[slot] = locator;
+        if (slot < cameraLocators.size()) cameraLocators[slot] = locator;
     }
     SetFishtankCamera(CameraPositions::MainMenu);
 }
