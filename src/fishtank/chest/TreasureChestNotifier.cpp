@@ -28,7 +28,8 @@ TreasureChest& CurrentChest() {
 }  // namespace
 
 void TreasureChestNotifier::OnFrame() {
-    const std::int64_t content = FishTank::instance->GetAvailableCoins(false) + CurrentChest().PendingBonus();
+    const std::int64_t bonus = TreasureChest::instance ? TreasureChest::instance->PendingBonus() : 0;
+    const std::int64_t content = FishTank::instance->GetAvailableCoins(false) + bonus;
     coinCountText->SetNumber(std::min<std::int64_t>(content, TreasureChest::Capacity()), "x");
 }
 
@@ -51,6 +52,7 @@ void TreasureChestNotifier::CollectDouble() {
     try {
         AdController::ShowRewardedAd(pay, askAgain, askAgain);
     } catch (const ArgumentError& error) {
+        if (!FishTank::instance->GetCurrentTankStage().HasChest()) Log::Error("GetCurrentTankStage returned null");
         Log::Error("Collect Double Error: {}", error.what());
     }
 }

@@ -153,8 +153,10 @@ void CharacterSelect::OnStart() {
     for (int i = 0; i < count; ++i) {
         if (IsSelected(*CharacterArtLoader::GetArtObj(i))) currentCharacterID = i;
     }
+    UpdateCurrentCharacter(currentCharacterID);
     scrollSnapScript->SetScrollPos(currentCharacterID);
     scrollShrink->Initialize();
+    updateAbilities();
 }
 
 void CharacterSelect::OnFrame() {
@@ -297,7 +299,7 @@ void CharacterSelect::PurchaseCharacterAds() {
 
 void CharacterSelect::CountAdFor(const CharacterLoaderScriptable& character) {
     const std::string key = AdsWatchedKey(character);
-    const int watched = std::min(Preferences::GetInt(key), character.AdCost) + 1;
+    const int watched = SaturatingAdd(Preferences::GetInt(key), 1);
     Preferences::SetInt(key, watched);
     Preferences::Commit();
     if (watched >= character.AdCost) {
@@ -348,7 +350,7 @@ void CharacterSelect::CheckForInsufficientFood() {
 }
 
 void CharacterSelect::Feed() {
-    if (!currentUpgradeableFish || feedAmount <= 0 || !Spend(*this, currencyType, feedAmount, "FishFeed")) return;
+    if (!currentUpgradeableFish || !Spend(*this, currencyType, feedAmount, "FishFeed")) return;
     Log::Info("Feeding ");
     currentUpgradeableFish->fishFoodUsed += feedAmount;
     currentUpgradeableFish->SaveFishState();

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cstdint>
+
 #include "engine/audio/Sound.h"
 #include "engine/math/Math.h"
 #include "engine/preferences/Preferences.h"
@@ -61,11 +63,17 @@ void UIEggScreen::Init() {
     const bool characterLeft = IsCharacterLeftToEarn();
     const bool earned = experience >= target;
 
-    eggBarFill->SetValue(earned || !characterLeft ? 1
-                                                  : Ratio(static_cast<float>(experience), static_cast<float>(target)));
+    // Counted in 64 bits, where even the most damaged pair of counts has a remainder.
+    const std::int64_t rest = target == 0 ? 0 : std::int64_t{experience} % target;
+    eggBarFill->SetValue(Ratio(static_cast<float>(rest), static_cast<float>(target)));
     eggBarText->SetText(fmt::format("{} / {}", experience, target));
     infoPanel->SetActive(characterLeft);
-    SetNewEggStatus(characterLeft && earned && FishTank::instance->HasEmptyPodium());
+    if (characterLeft && earned && FishTank::instance->HasEmptyPodium()) {
+        SetNewEggStatus(true);
+        return;
+    }
+    if (earned || !characterLeft) eggBarFill->SetValue(1);
+    SetNewEggStatus(false);
 }
 
 void UIEggScreen::SetNewEggStatus(bool ready) {

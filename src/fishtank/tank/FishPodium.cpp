@@ -36,7 +36,6 @@ void FishPodium::Init(TankStage& _stage) {
             EggAnimator.emplace_back(model.Require<Animator>());
         }
     }
-    eggID = kNoEgg;
     if (!Owner().IsActiveInScene()) return;
     for (const Ref<Animator>& animator : EggAnimator) animator->Play(kOffState);
 }

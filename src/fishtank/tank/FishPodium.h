@@ -15,7 +15,8 @@ class FishPodium : public Component {
 public:
     static void Describe(TypeInfo<FishPodium>& type);
 
-    /// Empties the podium for the stage that shows it, making its models the first time.
+    /// Shows the podium empty for the stage that shows it, making its models the first time; the stage then shows
+    /// its eggs on it.
     void Init(TankStage& _stage);
 
     /// Takes the egg and plays that state of its model.

@@ -75,11 +75,12 @@ void FishTank::OnLoaded() {
 void FishTank::OnWake() {
     instance = this;
     cameraPos = cameraTrans->Position();
-    for (const Ref<CameraLocator>& locator :
-         cameraLocatorContainer->FindAllBelow<CameraLocator>(Search::IncludeInactive)) {
+    // A slot for each locator found; a spot whose number is past them all has no slot.
+    const auto locators = cameraLocatorContainer->FindAllBelow<CameraLocator>(Search::IncludeInactive);
+    cameraLocators.assign(locators.size(), nullptr);
+    for (const Ref<CameraLocator>& locator : locators) {
         const auto slot = static_cast<std::size_t>(locator->positionID);
-        if (cameraLocators.size() <= slot) cameraLocators.resize(slot + 1);
-        cameraLocators[slot] = locator;
+        if (slot < cameraLocators.size()) cameraLocators[slot] = locator;
     }
     SetFishtankCamera(CameraPositions::MainMenu);
 }
@@ -232,7 +233,7 @@ void FishTank::LoadEggs(std::span<const std::string_view> records) {
     activeHatchingEggs.clear();
     for (const std::string_view record : records) {
         if (record.empty()) continue;
-        if (const std::optional<Egg> egg = Egg::Deserialize(record); egg && !GetEggByID(egg->ID)) {
+        if (const std::optional<Egg> egg = Egg::Deserialize(record)) {
             activeHatchingEggs.push_back(*egg);
         } else {
             Log::Warning("Skipping the damaged egg record {}", record);
@@ -322,6 +323,8 @@ void FishTank::PlaceEgg(int eggID) {
 
 void FishTank::RemoveEgg(const Egg& eggToRemove) {
     GetCurrentTankStage().RemoveEgg(eggToRemove);
-    std::erase_if(activeHatchingEggs, [id = eggToRemove.ID](const Egg& egg) { return egg.ID == id; });
+    // One egg goes, the one its number finds: in a damaged save another egg may share the number, and it stays.
+    const auto found = std::ranges::find(activeHatchingEggs, eggToRemove.ID, &Egg::ID);
+    if (found != activeHatchingEggs.end()) activeHatchingEggs.erase(found);
     SaveTank();
 }

@@ -19,6 +19,7 @@ public:
 
     int GetPodiumCount() const { return static_cast<int>(activePodiums.size()); }
     TreasureChest& Chest() const;
+    bool HasChest() const { return static_cast<bool>(treasureChest); }
 
     void SpawnEgg(const Egg& newEgg);
     void RemoveEgg(const Egg& eggToRemove);

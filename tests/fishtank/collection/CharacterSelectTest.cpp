@@ -1,9 +1,13 @@
+#include <climits>
+
+#include "engine/ui/Label.h"
 #include "fishtank/TankTest.h"
 #include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/collection/CharacterSelect.h"
 #include "platform/services/LocalAdMediation.h"
 #include "support/Finger.h"
+#include "ui/localisation/LocManager.h"
 
 using CharacterSelectTest = TankTest;
 
@@ -23,6 +27,46 @@ TEST_F(CharacterSelectTest, AnAdCountsForTheCharacterItWasAskedForWhereverTheCar
     Step();
     EXPECT_EQ(Preferences::GetString("unlockedCharacters"), "Pip;Dragon;");
     EXPECT_EQ(Preferences::GetString("selectedCharacter"), "Dragon");
+}
+
+// A count stored beyond the price, as after a lower price came out, still gains one, and the highest count holds.
+TEST_F(CharacterSelectTest, AWatchedAdAddsOneToTheStoredCountAndTheHighestCountHolds) {
+    Launch();
+    CharacterSelect& page = *CharacterSelect::instance;
+    page.UpdateCurrentCharacter(15);
+    for (const auto& [stored, counted] : {std::pair{7, 8}, {INT_MAX, INT_MAX}}) {
+        Preferences::SetInt("adsWatchedFor_Dragon", stored);
+        page.PurchaseCharacterAds();
+        StepSeconds(4);
+        const std::optional<Rect> close = LocalAdMediation::Installed().CloseButton();
+        ASSERT_TRUE(close) << stored;
+        Finger finger([this] { Step(); });
+        finger.Tap(close->Centre());
+        StepSeconds(1);
+        EXPECT_EQ(Preferences::GetInt("adsWatchedFor_Dragon"), counted) << stored;
+        EXPECT_EQ(Preferences::GetString("selectedCharacter"), "Dragon") << stored;
+    }
+}
+
+// The page beside the tank and the settings shows the upgrade's lower need, and the words of the new language.
+TEST_F(CharacterSelectTest, TheFeedingPageFollowsAnUpgradeAndALanguageChosenOnOtherPages) {
+    Preferences::SetString("fishTankSave", "3;");
+    Preferences::SetString("Pip_ZenStats",
+                           R"({"level":1,"fishFoodUsed":120,"lastCollectTime":")" + TimeText(0) + R"("})");
+    Launch();
+    CharacterSelect& page = *CharacterSelect::instance;
+    const auto text = [&](const char* path) { return page.Owner().FindChild(path)->Require<Label>().Text(); };
+    page.UpdateCurrentCharacter(0);
+    ASSERT_EQ(text("Growth/Feed/Face/Amount"), "80");
+
+    Tank().LevelUp();
+    Step();
+    EXPECT_EQ(text("Growth/Feed/Face/Amount"), "30") << "a need of 150 at level 4, of which 120 are fed";
+
+    LocManager::Instance->SetLanguage(LocManager::Languages::French);
+    Step();
+    EXPECT_EQ(text("Rarity"), "Commun");
+    EXPECT_EQ(text("Growth/Level"), "NIVEAU 1");
 }
 
 // The tank's discount can bring the need below what the fish has already eaten; a feed then has nothing to spend.

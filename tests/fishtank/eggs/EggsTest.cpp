@@ -18,6 +18,10 @@ protected:
         return UIEggScreen::instance->Owner().FindChild("Claim")->IsActive();
     }
 
+    static float EggBar() {
+        return UIEggScreen::instance->Owner().FindChild("Progress/Bar")->Require<Slider>().Value();
+    }
+
     static SceneObject& OnHatchScreen(std::string_view path) { return *HatchingUI::instance->Owner().FindChild(path); }
 
     void TapPodium() {
@@ -44,11 +48,14 @@ TEST_F(EggsTest, TargetsFollowTheCurveAndThenRiseByTheIncrement) {
 TEST_F(EggsTest, ClaimNeedsExperienceAPodiumAndACharacterThatIsNotSpooky) {
     Launch();
     EXPECT_FALSE(IsClaimOffered());
-    Inventory::Currencies.Set(CurrencyTypes::EggEXP, 100'000, false);
+    Inventory::Currencies.Set(CurrencyTypes::EggEXP_Max, 1000, false);
+    Inventory::Currencies.Set(CurrencyTypes::EggEXP, 1500, false);
     EXPECT_TRUE(IsClaimOffered());
+    EXPECT_EQ(EggBar(), 0.5f) << "what is past the target, behind the claim";
 
     Tank().AddNewEgg({});
     EXPECT_FALSE(IsClaimOffered());
+    EXPECT_EQ(EggBar(), 1);
     Tank().RemoveEgg(*Tank().GetEgg(0));
 
     for (const auto& character : CharacterArtLoader::characters->charList) {

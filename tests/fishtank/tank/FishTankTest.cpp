@@ -27,8 +27,7 @@ TEST_F(TankTest, SaveKeepsItsFormatThroughALoad) {
 
 TEST_F(TankTest, DamagedLevelSkinAndEggsAreSetAsideAndTheRestKept) {
     const std::string damaged = "{oops;[1];" + EggRecord(TimeText(1), 7, 1) + EggRecord(TimeText(1), 0, -1);
-    Preferences::SetString("fishTankSave",
-                           "two;" + damaged + EggRecord("no date", 1, 0) + EggRecord(TimeText(1), 0, 0));
+    Preferences::SetString("fishTankSave", "two;" + damaged + EggRecord("no date", 1, 0));
     Preferences::SetInt("ActiveFishTankSkin", 9);
     Launch();
 
@@ -36,9 +35,23 @@ TEST_F(TankTest, DamagedLevelSkinAndEggsAreSetAsideAndTheRestKept) {
     ASSERT_EQ(Tank().GetEggCount(), 1);
     EXPECT_EQ(Tank().GetEgg(0)->eggRarity, Egg::Rarity::Rare);
     EXPECT_LE(Tank().GetEgg(0)->TimeLeft(), TimeSpan());
-    EXPECT_EQ(Logged("damaged egg record"), 5);
+    EXPECT_EQ(Logged("damaged egg record"), 4);
     EXPECT_EQ(Logged("tank level \"two\""), 1);
     EXPECT_EQ(Logged("no tank skin 9"), 1);
+}
+
+// Only a damaged save has two eggs with one number. Both are the player's, and each hatches in its turn.
+TEST_F(TankTest, EggsThatShareANumberAreBothKeptAndHatchOneAtATime) {
+    const std::string second = EggRecord(TimeText(1), 0, 0);
+    Preferences::SetString("fishTankSave", "2;" + EggRecord(TimeText(1), 1, 0) + second);
+    Launch();
+    ASSERT_EQ(Tank().GetEggCount(), 2);
+    EXPECT_FALSE(Tank().HasEmptyPodium());
+
+    Tank().RemoveEgg(*Tank().GetEggByID(0));
+    ASSERT_EQ(Tank().GetEggCount(), 1);
+    EXPECT_EQ(Tank().GetEggByID(0)->eggRarity, Egg::Rarity::Common);
+    EXPECT_EQ(Preferences::GetString("fishTankSave"), "2;" + second);
 }
 
 TEST_F(TankTest, LevelPastTheLastStageShowsTheLast) {
