@@ -3,6 +3,7 @@
 
 #include "core/Quenvale/Objects/GenericMappingUtility.h"
 #include "core/Quenvale/Objects/PoolConstructors.h"
+#include "core/Quenvale/Objects/SerialisableInterface.h"
 #include "core/Quenvale/Objects/Version.h"
 #include "core/Quenvale/Utility/VersionNumber.h"
 #include "services/ads/AdType.h"
@@ -24,6 +25,12 @@ struct GenericPool : EngineTest {
 };
 
 using Mappings = EngineTest;
+
+struct Lamp {
+    virtual ~Lamp() = default;
+};
+
+struct LampPost : Component, Lamp {};
 
 }  // namespace
 
@@ -131,6 +138,23 @@ TEST_F(Mappings, AToggleSwitchesOnOneKeysThings) {
     const ToggleTarget component(At("Both").Components()[0].get());
     EXPECT_FALSE(GenericMappingUtility::SetActiveToggle(std::vector<ComplexToggleMapping<int>>{{1, {component}}}, 2));
     EXPECT_FALSE(component.Enabled());
+}
+
+TEST_F(Mappings, AnInterfaceOverrideTakesThePlaceOfTheLinkUntilItIsCleared) {
+    Types::Add<LampPost>();
+    LoadObjects(R"({"Linked": {"LampPost": {}}, "Override": {"LampPost": {}}, "Plain": {}})");
+    SerialisableInterface<Lamp> lamp;
+    lamp.SetReference(&At("Plain"));
+    EXPECT_FALSE(lamp) << "a link to something without the interface";
+
+    Lamp& linked = At("Linked").Require<LampPost>();
+    lamp.SetReference(&At("Linked").Require<LampPost>());
+    lamp.SetInterface(&At("Override").Require<LampPost>());
+    EXPECT_EQ(lamp.Interface(), &At("Override").Require<LampPost>());
+    At("Override").DestroyNow();
+    EXPECT_FALSE(lamp) << "a destroyed override does not give way to the link";
+    lamp.SetInterface(nullptr);
+    EXPECT_EQ(lamp.Interface(), &linked);
 }
 
 TEST(LibraryVersion, ReadsUpToThreeNumbers) {
