@@ -164,6 +164,10 @@ TEST_F(AttributionStart, KeepsTheFirstIdItWasGiven) {
     EXPECT_EQ(AdIntegration::GetVersion("4"), 4'000'000);
     EXPECT_THROW(AdIntegration::GetVersion("1.2.3.4"), Quenvale::InvalidOperationError);
     EXPECT_THROW(AdIntegration::GetVersion("1.two"), Quenvale::FormatError);
+
+    AdIntegration::Instance().SetMaxTracking(MediationConfiguration());
+    AdIntegration::Instance().SetMaxTracking(false);
+    EXPECT_EQ(Logged("14.5 Set max tracking"), 2);
 }
 
 TEST_F(RemoteSwitches, FetchedValuesAreCalledReadyWhenTheirActivationEndsHoweverItEnds) {
