@@ -142,8 +142,8 @@ void AdController::FetchComplete(const Task<>& fetch) {
     RemoteConfiguration& remote = Devices::Get<RemoteConfiguration>();
     const RemoteConfiguration::FetchInfo& info = remote.LastFetch();
     if (info.status == RemoteConfiguration::FetchStatus::Success) {
-        remote.Activate().Then([time = info.fetchTime](const Task<>& activation) {
-            activation.Result();
+        // The line comes when the activation ends, however it ends.
+        remote.Activate().Then([time = info.fetchTime](const Task<>&) {
             Log::Info("Remote data loaded and ready (last fetch time {0}).", time);
         });
     } else if (info.status == RemoteConfiguration::FetchStatus::Pending) {
@@ -265,12 +265,16 @@ void AdController::ShowIntersitialAd(Action success, Action failure) {
     Log::Info("<color=green>Show Intersitial Ad</color>");
     intersitialSuccessCallback = std::move(success);
     intersitialFailedToShowAdCallback = std::move(failure);
-    LoadInterstitial();
+    RunInterstitialCallback(intersitialSuccessCallback);
 }
 
 void AdController::LoadInterstitial() {
-    intersitialFailedToShowAdCallback = {};
-    RoundInterstitials(std::exchange(intersitialSuccessCallback, {}));
+    RunInterstitialCallback(intersitialSuccessCallback);
+}
+
+// A copy, because the callback may ask for another interstitial and so replace itself.
+void AdController::RunInterstitialCallback(const Action& callback) {
+    if (const Action call = callback) call();
 }
 
 void AdController::CloseBannerAd() {
@@ -278,11 +282,13 @@ void AdController::CloseBannerAd() {
 }
 
 void AdController::OnInterstitialLoaded(const MediatedAd& ad) {
+    RunInterstitialCallback(intersitialSuccessCallback);
     Report(this, ad, AdType::Interstitial, "STARTED");
     intersitialRetryAttempt = 0;
 }
 
 void AdController::OnInterstitialLoadFailed(const std::string&, const MediationError&) {
+    RunInterstitialCallback(intersitialFailedToShowAdCallback);
     CallLater("LoadInterstitial", RetryDelay(++intersitialRetryAttempt));
 }
 

@@ -24,8 +24,10 @@ public:
     /// runs twice, and any may be empty.
     static void ShowRewardedAd(Action success, Action failure = {}, Action cancel = {});
 
-    /// These two show nothing and report success at once.
+    /// Shows nothing and reports success at once.
     static void RoundInterstitials(const Action& completion);
+    /// Shows nothing and runs `success` at once. The two callbacks stay until the next request: `success` runs again
+    /// whenever an interstitial that the ad library loads by its own settings arrives, `failure` whenever one fails to.
     static void ShowIntersitialAd(Action success, Action failure = {});
 
     static void LoadBannerAd() {}
@@ -57,7 +59,9 @@ private:
 
     /// Shows an ad to the request that waits for one. Without such a request, as in a retry, it only loads.
     static void LoadRewardedAd();
+    /// Loads nothing, and runs the latest interstitial request's success callback.
     static void LoadInterstitial();
+    static void RunInterstitialCallback(const Action& callback);
     /// Drops the request and its callbacks, then runs `last` if it is not empty.
     static void EndRewardedRequest(Action last);
 

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "engine/audio/Sound.h"
 #include "engine/preferences/Preferences.h"
 #include "services/AdController.h"
@@ -16,12 +18,17 @@ struct RewardedAds : ServicesTest {
                                      [this] { heard += "cancel "; });
     }
 
+    void AskForAnInterstitial() {
+        AdController::ShowIntersitialAd([this] { heard += "success "; }, [this] { heard += "failure "; });
+    }
+
     std::string Heard() { return std::exchange(heard, ""); }
 
     std::string heard;
 };
 
 using AttributionStart = ServicesTest;
+using RemoteSwitches = ServicesTest;
 
 }  // namespace
 
@@ -122,12 +129,25 @@ TEST_F(RewardedAds, TheCardTakesAllInput) {
     EXPECT_TRUE(Input::PointerIsHeld());
 }
 
-TEST_F(RewardedAds, AnInterstitialRequestSucceedsOnceAndShowsNothing) {
+// The ad library loads an interstitial at launch by its own settings, and the request hears of that load.
+TEST_F(RewardedAds, AnInterstitialRequestSucceedsAtOnceShowsNothingAndSucceedsAgainWhenTheLibraryLoadsOne) {
     Load();
-    AdController::ShowIntersitialAd([this] { heard += "success "; });
+    AskForAnInterstitial();
+    EXPECT_EQ(Heard(), "success ");
     StepSeconds(1);
     EXPECT_EQ(Heard(), "success ");
     EXPECT_FALSE(Ads().CloseButton());
+}
+
+TEST_F(RewardedAds, AnInterstitialRequestFailsWhenTheLibrarysLoadFailsAndSucceedsAtTheRetry) {
+    Ads().SetBehaviour(Behaviour::NoFill);
+    Load();
+    AskForAnInterstitial();
+    EXPECT_EQ(Heard(), "success ");
+    StepSeconds(1);
+    EXPECT_EQ(Heard(), "failure ");
+    StepSeconds(2);
+    EXPECT_EQ(Heard(), "success ");
 }
 
 TEST_F(AttributionStart, KeepsTheFirstIdItWasGiven) {
@@ -144,4 +164,17 @@ TEST_F(AttributionStart, KeepsTheFirstIdItWasGiven) {
     EXPECT_EQ(AdIntegration::GetVersion("4"), 4'000'000);
     EXPECT_THROW(AdIntegration::GetVersion("1.2.3.4"), Quenvale::InvalidOperationError);
     EXPECT_THROW(AdIntegration::GetVersion("1.two"), Quenvale::FormatError);
+
+    AdIntegration::Instance().SetMaxTracking(MediationConfiguration());
+    AdIntegration::Instance().SetMaxTracking(false);
+    EXPECT_EQ(Logged("14.5 Set max tracking"), 2);
+}
+
+TEST_F(RemoteSwitches, FetchedValuesAreCalledReadyWhenTheirActivationEndsHoweverItEnds) {
+    dataFolder.Write("remote-config.json", R"({"sentry": true})");
+    std::filesystem::create_directory(dataFolder.Path() + "/remote-config.active.json");
+    Start();
+    StepSeconds(1);
+    EXPECT_EQ(Logged("Fetch completed successfully!"), 1);
+    EXPECT_EQ(Logged("Remote data loaded and ready (last fetch time "), 1) << "after an activation that failed";
 }

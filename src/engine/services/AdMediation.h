@@ -29,6 +29,9 @@ struct MediationReward {
     std::string label;
 };
 
+/// What the mediation service tells of itself once it has started. Nothing in the game reads any of it.
+struct MediationConfiguration {};
+
 /// The service that finds and shows ads, each by its ad unit's id. Events are raised on the main thread, never from
 /// inside the call that causes them.
 class AdMediation : public Device {

@@ -5,12 +5,18 @@
 #include "engine/async/Tasks.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "platform/net/CurlLibrary.h"
 
 namespace {
 
 constexpr long kMostRedirects = 10;
 constexpr long kFirstErrorStatus = 400;
+
+bool Labelled(const HttpRequest& request) {
+    return std::ranges::any_of(request.headers,
+                               [](const auto& header) { return Strings::ToLower(header.first) == "content-type"; });
+}
 
 size_t AppendBody(char* data, size_t, size_t size, void* text) {
     static_cast<std::string*>(text)->append(data, size);
@@ -43,6 +49,9 @@ public:
         for (const auto& [name, value] : request.headers) {
             headers = curl.SlistAppend(headers, (name + ": ").append(value).c_str());
         }
+        // Otherwise libcurl would label a body that the request leaves unlabelled as a form.
+        if (request.method != HttpMethod::Get && !Labelled(request))
+            headers = curl.SlistAppend(headers, "Content-Type:");
         curl.EasySetopt(easy, CURLOPT_HTTPHEADER, headers);
         started = easy && curl.MultiAddHandle(curl.multi, easy) == CURLM_OK;
     }

@@ -13,6 +13,8 @@
 namespace Quenvale::Ads {
 namespace {
 
+constexpr const char* kSetMaxTracking = "14.5 Set max tracking";
+
 template <class Mask, class Event>
 void ListenIf(Mask mask, Mask bit, Event& event) {
     if (HasFlag(mask, bit)) event.Add([](const auto&...) {});
@@ -145,8 +147,12 @@ int AdIntegration::GetVersion(std::string_view version) {
     return static_cast<int>(number);
 }
 
+void AdIntegration::SetMaxTracking(const MediationConfiguration&) {
+    Log::Info(kSetMaxTracking);
+}
+
 void AdIntegration::SetMaxTracking(bool) {
-    Log::Info("14.5 Set max tracking");
+    Log::Info(kSetMaxTracking);
 }
 
 bool AdIntegration::OnTrackingAuthorisationComplete(const std::function<void(bool)>& action) {

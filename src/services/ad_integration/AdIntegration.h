@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/async/Task.h"
+#include "engine/services/AdMediation.h"
 #include "engine/services/Attribution.h"
 #include "engine/time/DateTime.h"
 #include "engine/time/Routine.h"
@@ -75,6 +76,8 @@ public:
     int GetConversionValue() const { return 0; }
     Task<> GetServerData() { co_return; }
     void GetCPM(std::string_view /*countryCode*/) {}
+    /// Both only log that they were called.
+    void SetMaxTracking(const MediationConfiguration& /*configuration*/);
     void SetMaxTracking(bool /*allowed*/);
 
     /// Tracking needs no authorisation here: tells the listener and then `action` true, at once.

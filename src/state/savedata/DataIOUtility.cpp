@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Quenvale/Utility/TextForm.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
 #include "engine/files/FileStore.h"
@@ -21,7 +22,7 @@ IProfileSerialiser& Serialiser() {
 }
 
 std::string SerialiserName() {
-    return Type(typeid(Serialiser())).FullName();
+    return Utility::TypeText(typeid(Serialiser()));
 }
 
 Processors ProcessorsOf(const DataProcessingBlock* block) {

@@ -44,8 +44,12 @@ bool DataManager::DeleteProfileData() {
 }
 
 void DataManager::OnUnload() {
-    if (IsInstance() && SaveActiveOnDestroy()) CloseProfile(true);
-    if (IsInstance() && loadedProfile) Release(*loadedProfile);
+    // A profile whose closing save fails stays loaded and managed.
+    if (IsInstance() && SaveActiveOnDestroy()) {
+        CloseProfile(true);
+    } else if (IsInstance() && loadedProfile) {
+        Release(*loadedProfile);
+    }
     ScriptableSingleton::OnUnload();
 }
 

@@ -74,8 +74,10 @@ bool MultiDataManager::DeleteProfileData() {
 }
 
 void MultiDataManager::OnUnload() {
-    if (IsInstance()) {
-        if (SaveActiveOnDestroy()) CloseAllProfiles(true);
+    // A profile whose closing save fails stays loaded and managed.
+    if (IsInstance() && SaveActiveOnDestroy()) {
+        CloseAllProfiles(true);
+    } else if (IsInstance()) {
         for (const auto& [name, profile] : loadedProfiles) Release(*profile);
     }
     ScriptableSingleton::OnUnload();

@@ -23,8 +23,6 @@ bool JsonProfileSerialiser::SerialiseProfile(Stream& output, const DataProfile& 
 bool JsonProfileSerialiser::DeserialiseProfile(Stream& input, DataProfile& profile) {
     Bytes json = input.ReadAll();
     if (json.starts_with(kByteOrderMark)) json.erase(0, kByteOrderMark.size());
-    // A cipher that pads with zeros leaves them behind the text.
-    json.erase(json.find_last_not_of('\0') + 1);
     return !Strings::IsBlank(json) && DeserialiseFromJSON(json, profile);
 }
 

@@ -1,5 +1,9 @@
+#include <atomic>
+#include <thread>
+
 #include "core/Quenvale/Objects/GenericMappingUtility.h"
 #include "core/Quenvale/Objects/PoolConstructors.h"
+#include "core/Quenvale/Objects/SerialisableInterface.h"
 #include "core/Quenvale/Objects/Version.h"
 #include "core/Quenvale/Utility/VersionNumber.h"
 #include "services/ads/AdType.h"
@@ -22,6 +26,12 @@ struct GenericPool : EngineTest {
 
 using Mappings = EngineTest;
 
+struct Lamp {
+    virtual ~Lamp() = default;
+};
+
+struct LampPost : Component, Lamp {};
+
 }  // namespace
 
 TEST_F(GenericPool, ReusesItemsAndKeepsToItsLimit) {
@@ -41,6 +51,43 @@ TEST_F(GenericPool, ReusesItemsAndKeepsToItsLimit) {
     EXPECT_TRUE(pool.BatchSetAlive(-1));
     EXPECT_EQ(heard, "-2-0-1");
     EXPECT_EQ(made, 3);
+}
+
+TEST_F(GenericPool, ResettingTellsEveryAliveItemBeforeTheCountFallsAndKeepsThemForReuse) {
+    pool.BatchSetAlive(3);
+    std::string counts;
+    pool.OnDisabled.Add([&](int&) { counts += std::to_string(pool.AliveObjects()); });
+    heard.clear();
+    pool.ResetPool();
+    EXPECT_EQ(heard, "-2-1-0");
+    EXPECT_EQ(counts, "333");
+    EXPECT_EQ(pool.AliveObjects(), 0);
+    EXPECT_EQ(*pool.GetNextItem(), 0);
+    EXPECT_EQ(made, 3);
+}
+
+TEST_F(GenericPool, CallbacksCanBeAddedAndRemovedFromOtherThreadsWhileThePoolIsInUse) {
+    constexpr int kThreads = 4;
+    std::atomic<int> calls = 0, finished = 0;
+    std::vector<std::jthread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&] {
+            std::vector<Listener<int&>> mine(16, [&](int&) { ++calls; });
+            for (int round = 0; round < 300; ++round) {
+                for (const auto& listener : mine) pool.OnEnabled.Add(listener);
+                for (const auto& listener : mine) pool.OnEnabled.Remove(listener);
+            }
+            ++finished;
+        });
+    }
+    while (finished < kThreads) pool.ReturnItem(pool.GetNextItem());
+    threads.clear();
+
+    calls = 0;
+    heard.clear();
+    pool.GetNextItem();
+    EXPECT_EQ(calls, 0) << "every listener that was added has gone again";
+    EXPECT_EQ(heard, "+0");
 }
 
 TEST_F(GenericPool, DisposingDestroysAliveAndIdleItemsForGood) {
@@ -91,6 +138,23 @@ TEST_F(Mappings, AToggleSwitchesOnOneKeysThings) {
     const ToggleTarget component(At("Both").Components()[0].get());
     EXPECT_FALSE(GenericMappingUtility::SetActiveToggle(std::vector<ComplexToggleMapping<int>>{{1, {component}}}, 2));
     EXPECT_FALSE(component.Enabled());
+}
+
+TEST_F(Mappings, AnInterfaceOverrideTakesThePlaceOfTheLinkUntilItIsCleared) {
+    Types::Add<LampPost>();
+    LoadObjects(R"({"Linked": {"LampPost": {}}, "Override": {"LampPost": {}}, "Plain": {}})");
+    SerialisableInterface<Lamp> lamp;
+    lamp.SetReference(&At("Plain"));
+    EXPECT_FALSE(lamp) << "a link to something without the interface";
+
+    Lamp& linked = At("Linked").Require<LampPost>();
+    lamp.SetReference(&At("Linked").Require<LampPost>());
+    lamp.SetInterface(&At("Override").Require<LampPost>());
+    EXPECT_EQ(lamp.Interface(), &At("Override").Require<LampPost>());
+    At("Override").DestroyNow();
+    EXPECT_FALSE(lamp) << "a destroyed override does not give way to the link";
+    lamp.SetInterface(nullptr);
+    EXPECT_EQ(lamp.Interface(), &linked);
 }
 
 TEST(LibraryVersion, ReadsUpToThreeNumbers) {

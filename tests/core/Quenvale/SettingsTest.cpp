@@ -32,7 +32,7 @@ TEST_F(Singletons, TheFirstComponentStaysAndACopyRemovesItself) {
     EXPECT_EQ(&TrackingConsent::Instance()->Owner(), &At("First"));
     EXPECT_FALSE(TrackingConsent::Instance()->Initialise());
     EXPECT_TRUE(TrackingConsent::Instance()->SurvivesSceneLoads());
-    EXPECT_EQ(Logged("Duplicate instance of the singleton class [Quenvale::Privacy::TrackingConsent]"), 1);
+    EXPECT_EQ(Logged("Duplicate instance of the singleton class [Quenvale.Privacy.TrackingConsent]"), 1);
     EXPECT_FALSE(Scene::Root().FindChild("Second"));
 
     At("First").DestroyNow();

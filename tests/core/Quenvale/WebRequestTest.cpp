@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/Quenvale/Async/AsyncWebRequest.h"
+#include "engine/base/Strings.h"
 #include "support/GameTest.h"
 #include "support/LoopbackServer.h"
 
@@ -30,6 +31,18 @@ struct WebRequest : GameTest {
         return result->Error();
     }
 
+    /// Those of the last request, in lower case.
+    std::vector<std::string> HeaderNames() const {
+        const std::string request = server.LastRequest();
+        const std::string head = request.substr(0, request.find("\r\n\r\n"));
+        std::vector<std::string> names;
+        for (const std::string_view line : Strings::Split(head, '\n')) {
+            const auto colon = line.find(':');
+            if (colon != std::string_view::npos) names.push_back(Strings::ToLower(line.substr(0, colon)));
+        }
+        return names;
+    }
+
     LoopbackServer server{R"({"fish": 7})"};
     const std::string url = server.Url("/sea");
 };
@@ -43,19 +56,22 @@ TEST_F(WebRequest, EachMethodSendsItsBodyAndHeaders) {
     EXPECT_EQ(Await(AsyncWebRequest::SendRequest<Catch>(POST, url, "{}")->Task()).fish, 7);
     EXPECT_THAT(server.LastRequest(), AllOf(StartsWith("POST /sea "), HasSubstr("Content-Type: application/json\r\n"),
                                             HasSubstr("content-length: 2\r\n"), EndsWith("\r\n\r\n{}")));
+    const auto postHeaders = UnorderedElementsAre("host", "accept", "content-type", "content-length");
+    EXPECT_THAT(HeaderNames(), postHeaders);
 
     Await(AsyncWebRequest::SendRequestAsync<Catch>(PUT, url, "é"));
     EXPECT_THAT(server.LastRequest(), AllOf(StartsWith("PUT /sea "), EndsWith("\r\n\r\né")));
-    EXPECT_THAT(server.LastRequest(), Not(AnyOf(HasSubstr("content-length"), HasSubstr("octet-stream"))))
+    EXPECT_THAT(HeaderNames(), UnorderedElementsAre("host", "accept", "content-length"))
         << "a PUT carries only what the transport adds";
 
     const WebForm form = WebForm().AddField("a b", "1&2").AddField("c", "é");
     const auto postsForm = AllOf(StartsWith("POST /sea "), HasSubstr(WebForm::kContentType),
                                  HasSubstr("content-length: 20\r\n"), EndsWith("\r\n\r\na%20b=1%262&c=%C3%A9"));
     EXPECT_EQ(Await(AsyncWebRequest::SendPostRequestAsync<Catch>(url, form)).fish, 7);
-    EXPECT_THAT(server.LastRequest(), AllOf(postsForm, Not(HasSubstr("api:"))));
+    EXPECT_THAT(HeaderNames(), postHeaders);
     Await(AsyncWebRequest::UpdateFile<Catch>(url, form)->Task());
     EXPECT_THAT(server.LastRequest(), AllOf(postsForm, HasSubstr("\r\napi: notarealkey")));
+    EXPECT_THAT(HeaderNames(), UnorderedElementsAre("host", "accept", "content-type", "content-length", "api"));
 }
 
 TEST_F(WebRequest, AFailureFailsTheResultFormAndGivesTheTaskFormADefault) {
@@ -63,7 +79,7 @@ TEST_F(WebRequest, AFailureFailsTheResultFormAndGivesTheTaskFormADefault) {
     EXPECT_EQ(ErrorOf(missing), "Web request error (" + missing + "):\nHTTP 404 - {\"fish\": 7}");
     EXPECT_THAT(ErrorOf(LoopbackServer::RefusingUrl()), HasSubstr("connect"));
     const LoopbackServer babbler("<html>");
-    EXPECT_THAT(ErrorOf(babbler.Url("/")), HasSubstr("not JSON"));
+    EXPECT_EQ(ErrorOf(babbler.Url("/")), "ContentError: The text is not JSON") << "the error's type and message";
 
     EXPECT_EQ(Await(AsyncWebRequest::UpdateFileAsync<Catch>(missing, {})).fish, 0);
     EXPECT_EQ(Logged("Web request error"), 3);

@@ -142,6 +142,22 @@ TEST_F(Profiles, AFailedSaveKeepsTheOldFileAndTheProfile) {
     EXPECT_TRUE(manager.GetProfile()->SaveProfile());
 }
 
+TEST_F(Profiles, NeitherBlankTextNorAProfileOfATypeOutsideTheTypeListIsTakenForAProfile) {
+    struct UnlistedProfile : DataProfile {};
+    UnlistedProfile unlisted;
+    unlisted.WriteKey("coins", 7);
+    MemoryStream saved;
+    EXPECT_THROW(DataIOUtility::SaveProfile(saved, unlisted, nullptr), ProfileSerialiserException);
+    EXPECT_EQ(saved.Contents(), "") << "an empty record would stand for a profile without entries";
+
+    std::filesystem::create_directory(dataFolder.Path() + "/SaveData");
+    dataFolder.Write(kFile, "\xEF\xBB\xBF \n\t");
+    EXPECT_FALSE(manager.GetProfile());
+    EXPECT_EQ(Logged("Unable to deserialise data for profile of type 'DataProfile' via the serialiser interface "
+                     "'Quenvale.SaveData.PlatformJsonProfileSerialiser'"),
+              1);
+}
+
 TEST_F(Profiles, BadEntriesAreSkippedAndAnUnusedProfileKeepsTheRestWhenSaved) {
     DataProfile profile;
     JsonMapper::Overwrite(profile, R"({"keyedData": [
@@ -167,7 +183,7 @@ TEST_F(Profiles, NamedProfilesStartFromTheirTypesTemplateAndCarryTheirOwnFields)
     MultiDataManager& many = *MultiDataManager::Instance();
     const auto ann = many.GetProfile<DiverProfile>("ann");
     ann->depth += 1;
-    many.GetProfile("bob");
+    const auto bob = many.GetProfile("bob");
     EXPECT_THROW(many.GetProfile<DiverProfile>("bob"), Quenvale::InvalidCastError);
 
     std::filesystem::create_directories(dataFolder.Path() + "/SaveData/bob.data/blocked");
@@ -180,6 +196,7 @@ TEST_F(Profiles, NamedProfilesStartFromTheirTypesTemplateAndCarryTheirOwnFields)
 
     engine.reset();
     EXPECT_NE(dataFolder.Read("SaveData/ann.data"), "") << "saved at shutdown";
+    EXPECT_TRUE(bob->IsManaged()) << "a profile that could not be saved at shutdown stays open";
 }
 
 TEST_F(Profiles, ANameCannotLeadOutOfTheFolder) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 
 #include "core/Quenvale/Async/ExtensionMethods.h"
+#include "core/Quenvale/Utility/TextForm.h"
 #include "engine/base/Log.h"
 #include "engine/net/Http.h"
 #include "engine/net/WebForm.h"
@@ -95,24 +98,32 @@ private:
         co_return ProcessWebRequestResult<T>(*operation, nullptr);
     }
 
-    /// On any failure it logs, fails `result` if there is one, and answers the default.
+    /// On any failure it logs, fails `result` if there is one, and answers the default. A request that failed gives
+    /// its own message; a response that cannot be read gives the error's type and message.
     template <class T>
     static T ProcessWebRequestResult(const HttpOperation& operation, AsyncResult<T>* result) {
         const HttpResponse& response = operation.Response();
+        if (!response.Succeeded()) {
+            return Failed<T>(
+                fmt::format("Web request error ({0}):\n{1} - {2}", operation.Url(), response.error, response.text),
+                result);
+        }
         try {
-            if (!response.Succeeded()) {
-                throw Error("Web request error ({0}):\n{1} - {2}", operation.Url(), response.error, response.text);
-            }
             if constexpr (std::is_same_v<T, std::string>) {
                 return response.text;
             } else {
                 return JsonProcessor().DeserialiseObject<T>(response.text);
             }
         } catch (const std::exception& error) {
-            Log::Error(error.what());
-            if (result) result->FailWithError(error.what());
-            return T{};
+            return Failed<T>(Utility::TypeText(typeid(error)) + ": " + error.what(), result);
         }
+    }
+
+    template <class T>
+    static T Failed(const std::string& text, AsyncResult<T>* result) {
+        Log::Error(text);
+        if (result) result->FailWithError(text);
+        return T{};
     }
 };
 

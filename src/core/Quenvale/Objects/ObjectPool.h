@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/Quenvale/Events/LockedEvent.h"
 #include "core/Quenvale/Utility/Errors.h"
-#include "engine/base/Event.h"
 #include "engine/base/FunctionRef.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -95,11 +95,18 @@ public:
         return aliveObjects != aliveBefore;
     }
 
-    /// Makes every item idle, or destroys them all.
+    /// Makes every item idle, or destroys them all. The callbacks see the count of alive items as it was.
     void ResetPool(bool destroyItems = false) {
         RequireLive();
         if (!destroyItems) {
-            BatchSetAlive(0);
+            for (int i = Count(); i-- > 0;) {
+                if (!itemPool[i]) {
+                    itemPool.erase(itemPool.begin() + i);
+                } else if (i < aliveObjects) {
+                    OnDisabled.Raise(*itemPool[i]);
+                }
+            }
+            aliveObjects = 0;
             return;
         }
         for (int i = 0; i < Count(); ++i) {
@@ -147,9 +154,10 @@ public:
         disposedValue = true;
     }
 
-    Event<T&> OnEnabled;
-    Event<T&> OnDisabled;
-    Event<T&> OnDestroyed;
+    // Callbacks may be added and removed from any thread; everything else belongs to one.
+    Events::LockedEvent<T&> OnEnabled;
+    Events::LockedEvent<T&> OnDisabled;
+    Events::LockedEvent<T&> OnDestroyed;
 
 private:
     int Count() const { return static_cast<int>(itemPool.size()); }

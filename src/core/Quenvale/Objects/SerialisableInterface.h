@@ -24,10 +24,11 @@ class SerialisableInterface : public SerialisableInterfaceBase {
 public:
     static const std::type_info& GetInterfaceType() { return typeid(T); }
 
-    /// The override, else the linked object if it is a `T`, else null.
+    /// The override while one is set, else the linked object if it is a `T`, else null. An override that has been
+    /// destroyed is null, as any destroyed link is.
     T* Interface() const {
-        const bool overrideIsAlive = !overrideOwner.WasSet() || overrideOwner.Target();
-        return overrideInterface && overrideIsAlive ? overrideInterface : dynamic_cast<T*>(reference.Get());
+        if (!overrideInterface) return dynamic_cast<T*>(reference.Get());
+        return !overrideOwner.WasSet() || overrideOwner.Target() ? overrideInterface : nullptr;
     }
 
     /// Borrows `value`. One that is no component or asset must outlive its use here.

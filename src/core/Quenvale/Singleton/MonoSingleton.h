@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Quenvale/Utility/TextForm.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scene.h"
@@ -57,7 +58,7 @@ protected:
         if (instance.Get() == this) return;
         if (instance) {
             Log::Error(*this, "Duplicate instance of the singleton class [{0}]. Destroying additional copy...",
-                       OwnType().FullName());
+                       Utility::TypeText(typeid(*this)));
             Owner().Destroy();
         } else if (!AutoInitialise() || InitialiseOrComplain()) {
             instance = static_cast<T*>(this);
