@@ -1,6 +1,8 @@
 #include "engine/base/UndoKeep.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -16,13 +18,15 @@ public:
         entries.push_back({Undo::NextMark(), owner != nullptr, owner ? owner->OwnHandle() : Handle(), std::move(undo)});
     }
 
+    // What the actions themselves change is not theirs to take back, so they run from a list of their own.
     void RollBack(std::uint64_t mark) override {
-        while (!entries.empty() && entries.back().mark > mark) {
-            const Entry entry = std::move(entries.back());
-            entries.pop_back();
+        const auto first = std::ranges::find_if(entries, [mark](const Entry& entry) { return entry.mark > mark; });
+        std::vector<Entry> taken(std::make_move_iterator(first), std::make_move_iterator(entries.end()));
+        entries.erase(first, entries.end());
+        for (auto entry = taken.rbegin(); entry != taken.rend(); ++entry) {
             // An owner destroyed during the step has taken its fields with it.
-            if (entry.owned && !entry.owner.Target()) continue;
-            Log::Guard(nullptr, entry.undo);
+            if (entry->owned && !entry->owner.Target()) continue;
+            Log::Guard(nullptr, entry->undo);
         }
     }
 

@@ -81,4 +81,16 @@ TEST_F(UndoKeepTest, AnActionUndoesWhatAValueCannotSuchAsAnObjectMadeInTheStep) 
     EXPECT_EQ(Scene::Root().FindChild("Made"), nullptr);
 }
 
+// What an action changes belongs to the steps around the failed one, which may still end well.
+TEST_F(UndoKeepTest, WhatAnActionChangesIsNotTakenBackWithIt) {
+    Probe& probe = Scene::Create("Probe").Add<Probe>();
+    Raising([&] {
+        Undo::OnRollBack(probe, [&probe] {
+            Undo::Keep(probe, probe.number);
+            probe.number = 5;
+        });
+    });
+    EXPECT_EQ(probe.number, 5);
+}
+
 }  // namespace
