@@ -1,6 +1,7 @@
 #include "state/SaveHandler.h"
 
 #include "engine/base/Strings.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/preferences/Preferences.h"
 
 namespace SaveHandler {
@@ -10,7 +11,15 @@ StringMap<int> intDict;
 StringMap<float> floatDict;
 StringMap<std::string> stringDict;
 
+// The caches hold what the tutorial has not stored yet, so a step that raises must find them as it left them.
+void KeepCaches() {
+    Undo::Keep(intDict);
+    Undo::Keep(floatDict);
+    Undo::Keep(stringDict);
+}
+
 void ClearCaches() {
+    KeepCaches();
     intDict.clear();
     floatDict.clear();
     stringDict.clear();
@@ -19,14 +28,17 @@ void ClearCaches() {
 }  // namespace
 
 void SetInt(std::string_view key, int value) {
+    Undo::Keep(intDict);
     intDict[std::string(key)] = value;
 }
 
 void SetFloat(std::string_view key, float value) {
+    Undo::Keep(floatDict);
     floatDict[std::string(key)] = value;
 }
 
 void SetString(std::string_view key, std::string_view value) {
+    Undo::Keep(stringDict);
     stringDict[std::string(key)] = value;
 }
 
@@ -51,6 +63,7 @@ bool HasKey(std::string_view key) {
 
 void DeleteKey(std::string_view key) {
     const std::string name(key);
+    KeepCaches();
     intDict.erase(name);
     floatDict.erase(name);
     stringDict.erase(name);

@@ -1,6 +1,7 @@
 #include <climits>
 
 #include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/preferences/Preferences.h"
 #include "run/flow/GameController.h"
 #include "state/Inventory.h"
@@ -89,6 +90,21 @@ TEST_F(InventoryTest, TheSaveHandlerHoldsWritesBackUntilAFlush) {
     SaveHandler::Flush();
     EXPECT_EQ(Preferences::GetInt("kept"), 3);
     EXPECT_FALSE(SaveHandler::HasKey("dropped"));
+}
+
+// A step that flushes takes back what it stored when it raises, so the writes it flushed must wait in the cache again.
+TEST_F(InventoryTest, AStepThatFlushesTheSaveHandlerAndRaisesLeavesItsWritesWaiting) {
+    SaveHandler::SetInt("earlier", 1);
+    Log::Guard(nullptr, [] {
+        SaveHandler::SetInt("shown", 1);
+        SaveHandler::Flush();
+        throw Error("The step failed");
+    });
+    expectedErrors = 1;
+    EXPECT_FALSE(Preferences::HasKey("earlier"));
+    EXPECT_FALSE(SaveHandler::HasKey("shown"));
+    SaveHandler::Flush();
+    EXPECT_EQ(Preferences::GetInt("earlier"), 1);
 }
 
 }  // namespace

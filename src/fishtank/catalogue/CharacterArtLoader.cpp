@@ -4,6 +4,7 @@
 
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/math/Random.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/scene/Resources.h"
@@ -68,6 +69,7 @@ CharacterLoaderScriptable* CharacterArtLoader::GetSelectedCharacter() {
 }
 
 void CharacterArtLoader::UnlockedCharacter(std::string_view charName) {
+    Undo::Keep(lockedCharacters);
     for (Pool& pool : lockedCharacters) std::erase(pool.names, charName);
 }
 
@@ -81,6 +83,7 @@ std::optional<std::string> CharacterArtLoader::GetRandomCharacterToUnlock(Egg::R
         realRarity = largest->rarity;
     }
 
+    Undo::Keep(lockedCharacters);
     std::vector<std::string>& names = FindPool(realRarity)->names;
     const auto drawn = names.begin() + Random::Range(0, static_cast<int>(names.size()));
     std::string name = std::move(*drawn);

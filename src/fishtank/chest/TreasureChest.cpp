@@ -5,6 +5,7 @@
 #include "core/utility/TeskUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scene.h"
@@ -99,6 +100,7 @@ void TreasureChest::Collect(bool doubleCoins) {
     const int factor = doubleCoins ? 2 : 1;
     const std::int64_t amount = (FishTank::instance->GetAvailableCoins(true) + PendingBonus()) * factor;
     Sound::Play("UI_CoinCollect");
+    Undo::Keep(*this, getFTUEExtraCoins);
     getFTUEExtraCoins = false;
     if (amount <= 0) return;
 

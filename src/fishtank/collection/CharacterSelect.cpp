@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Sprite.h"
@@ -115,6 +116,15 @@ const Ability* FindAbility(int index) {
 
 void Translate(Label& label, std::string_view phrase) {
     LocManager::Instance->SetText(label, LocManager::Categories::Menu, phrase);
+}
+
+// The stored choice goes back with a step that raises, and the fish of the run must go back with it, or the player
+// would swim as a character they may not have.
+void KeepWornArt(const CharacterLoaderScriptable& next) {
+    const CharacterLoaderScriptable* worn = CharacterArtLoader::GetSelectedCharacter();
+    if (!worn || worn == &next) return;
+    Player& player = *Player::instance;
+    Undo::OnRollBack(player, [&player, art = worn->artObj] { player.SetNewArt(*art); });
 }
 
 bool IsSelected(const CharacterLoaderScriptable& character) {
@@ -284,6 +294,7 @@ void CharacterSelect::SelectCharacter(std::string_view charName) {
     for (int i = 0; i < CharacterArtLoader::Count(); ++i) {
         const CharacterLoaderScriptable& character = *CharacterArtLoader::GetArtObj(i);
         if (character.name != charName) continue;
+        KeepWornArt(character);
         Preferences::SetString(StaticStrings::selectedCharacter, charName);
         Player::instance->SetNewArt(*character.artObj);
         MoveTickTo(i);
@@ -352,6 +363,7 @@ void CharacterSelect::CheckForInsufficientFood() {
 void CharacterSelect::Feed() {
     if (!currentUpgradeableFish || !Spend(*this, currencyType, feedAmount, "FishFeed")) return;
     Log::Info("Feeding ");
+    Undo::Keep(*currentUpgradeableFish, currentUpgradeableFish->fishFoodUsed);
     currentUpgradeableFish->fishFoodUsed += feedAmount;
     currentUpgradeableFish->SaveFishState();
     Sound::Play("UI_Purchase");

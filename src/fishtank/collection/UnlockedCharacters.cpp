@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Strings.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/preferences/Preferences.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/collection/CharacterSelect.h"
@@ -34,6 +35,7 @@ void CharacterSelect::SaveUnlockedCharacters() {
 
 void CharacterSelect::AddUnlockedCharacter(std::string_view charName, Egg::Rarity /*characterRarity*/) {
     if (IsCharacterUnlocked(charName) == CharacterLockState::Unlocked) return;
+    Undo::Keep(unlockedCharacters);
     unlockedCharacters.emplace_back(charName);
     CharacterArtLoader::UnlockedCharacter(charName);
     SaveUnlockedCharacters();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/audio/Sound.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
@@ -125,6 +126,11 @@ void HatchingUI::SkipButtonAction() {
 void HatchingUI::ShortenWait() {
     Egg* egg = CurrentEgg();
     if (!egg) return;
+    // The egg is found again by its ID, since the tank's list may move before a failed step is taken back.
+    FishTank& tank = *FishTank::instance;
+    Undo::OnRollBack(tank, [&tank, id = egg->ID, time = egg->unlockTime] {
+        if (Egg* kept = tank.GetEggByID(id)) kept->unlockTime = time;
+    });
     egg->unlockTime = egg->unlockTime - TimeSpan::FromMinutes(SettingsContainer::Get()->minutesRemovedForWatchingAd);
     FishTank::instance->SaveTank();
     UpdateTimer();
@@ -146,6 +152,7 @@ void HatchingUI::UnlockCharacter() {
     }
     CharacterSelect::AddUnlockedCharacter(*charToUnlock, unlockedRarity);
     FishTank::instance->RemoveEgg(*egg);
+    Undo::Keep(*this, currentEgg);
     currentEgg.reset();
 
     CharacterUnlock::instance->PopulateUnlockedCharacter(*charToUnlock);

@@ -5,6 +5,7 @@
 #include "core/utility/TeskUtils.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/culture/Culture.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/Trail.h"
@@ -140,6 +141,8 @@ void FishTankSwimmingFish::Evolve() {
     Player& player = *Player::instance;
     PFXPool::instance->PlayPFX(player.EvolvePFX()->Owner(), Owner().Position(), Owner().OwnLayer());
 
+    Undo::Keep(*this, level);
+    Undo::Keep(*this, fishFoodUsed);
     level = (TankLevel() + 1) * kLevelsPerEvolution;
     fishFoodUsed = 0;
     ShowModel();
@@ -197,6 +200,7 @@ void FishTankSwimmingFish::ForceLastCollectionTime(DateTime time) {
 }
 
 void FishTankSwimmingFish::SetCollectionTime(DateTime time, std::string_view where) {
+    Undo::Keep(*this, lastCollectionTime);
     lastCollectionTime = time;
     if (time == DateTime::Min()) Log::Warning("Invalid collection time in FishTankSwimmingFish.{}", where);
 }

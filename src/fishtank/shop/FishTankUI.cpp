@@ -6,6 +6,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -104,6 +105,8 @@ void FishTankUI::UpdateChestUI(int currentCoins, int maxCoins) {
 
 void FishTankUI::PurchaseUpgrade() {
     if (IsAtTopLevel() || !Spend(*this, CurrencyTypes::Coins, costToUpgrade, "TankUpgrade")) return;
+    // The refresh below prices the next level, which must not stay if the level is taken back.
+    Undo::Keep(*this, costToUpgrade);
     FishTank::instance->LevelUp();
     RefreshUI();
     Showcase::SetOverlay(*fishtankLevelUpOverlay, true);

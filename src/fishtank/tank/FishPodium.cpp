@@ -1,6 +1,7 @@
 #include "fishtank/tank/FishPodium.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Scene.h"
 #include "fishtank/eggs/HatchingUI.h"
@@ -42,11 +43,13 @@ void FishPodium::Init(TankStage& _stage) {
 
 void FishPodium::Hold(const Egg& egg, std::string_view state) {
     Play(egg.eggRarity, state);
+    Undo::Keep(*this, eggID);
     eggID = egg.ID;
 }
 
 void FishPodium::Release(const Egg& egg) {
     Play(egg.eggRarity, kOffState);
+    Undo::Keep(*this, eggID);
     eggID = kNoEgg;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/base/Strings.h"
+#include "engine/base/UndoKeep.h"
 #include "engine/graphics/Camera.h"
 #include "engine/math/Math.h"
 #include "engine/math/Random.h"
@@ -178,6 +179,7 @@ TankStage& FishTank::GetCurrentTankStage() const {
 }
 
 void FishTank::LevelUp() {
+    Undo::Keep(*this, tankLevel);
     ++tankLevel;
     SaveTank();
     Toggle(false);
@@ -246,8 +248,12 @@ void FishTank::LoadEggs(std::span<const std::string_view> records) {
 void FishTank::SpawnAllUnlockedFish() {
     for (const auto& character : CharacterSelect::GetUnlockedCharacters()) {
         if (std::ranges::find(loadedFish, character->name) != loadedFish.end()) continue;
+        Undo::Keep(*this, loadedFish);
+        Undo::Keep(*this, tankFishList);
         loadedFish.push_back(character->name);
         SceneObject& object = Scene::Create(character->name, fishContainer.Get());
+        // A fish for a character whose unlock is taken back would earn coins for it.
+        Undo::OnRollBack(object, [&object] { object.Destroy(); });
         object.SetLayer(Owner().OwnLayer());
         object.SetPosition(Vec3(swimmingRect.Centre()));
         auto& fish = object.Add<FishTankSwimmingFish>();
@@ -308,6 +314,7 @@ void FishTank::PlaceEgg(int eggID) {
     const auto& script = SettingsContainer::Get()->presetUnlockRarities;
     const int eggsSoFar = std::max(Preferences::GetInt(StaticStrings::eggsUnlockedString), 0);
 
+    Undo::Keep(*this, activeHatchingEggs);
     Egg& egg = activeHatchingEggs.emplace_back();
     egg.ID = eggID;
     egg.eggRarity = eggsSoFar < std::ssize(script)
@@ -323,6 +330,7 @@ void FishTank::PlaceEgg(int eggID) {
 
 void FishTank::RemoveEgg(const Egg& eggToRemove) {
     GetCurrentTankStage().RemoveEgg(eggToRemove);
+    Undo::Keep(*this, activeHatchingEggs);
     // One egg goes, the one its number finds: in a damaged save another egg may share the number, and it stays.
     const auto found = std::ranges::find(activeHatchingEggs, eggToRemove.ID, &Egg::ID);
     if (found != activeHatchingEggs.end()) activeHatchingEggs.erase(found);
