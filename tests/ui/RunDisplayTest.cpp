@@ -126,12 +126,13 @@ TEST_F(RunDisplayTest, TheGaugeEasesToTheHealthAndTheBarGainsALevelAFrame) {
     PanelManager::Instance->EnableScreen(PanelID::Game);
     StepSeconds(1);
     const Image& ring = Shown("Game/SafeArea/Gauge/Dial/Ring").Require<Image>();
+    const SceneObject& hand = Shown("Game/SafeArea/Gauge/Dial/Hand");
     Player::instance->SetHealth(Player::instance->MaxHealth() * 0.25f);
     Step();
-    EXPECT_GT(ring.FillAmount(), 0.4f);
+    EXPECT_NEAR(ring.FillAmount(), 0.25f, 0.01f) << "the ring shows the health at once";
+    EXPECT_LT(hand.LocalAngles().z, 40) << "the hand eases toward it";
     StepSeconds(1);
-    EXPECT_NEAR(ring.FillAmount(), 0.25f, 0.01f);
-    EXPECT_NEAR(Shown("Game/SafeArea/Gauge/Dial/Hand").LocalAngles().z, 65, 1);
+    EXPECT_NEAR(hand.LocalAngles().z, 65, 1);
 
     // Past the end of the experience curve the divisor is 0.
     const Image& bar = Shown("Game/SafeArea/Gauge/Experience").Require<Image>();
