@@ -156,11 +156,15 @@ TEST_F(RunDisplayTest, ScoresAndWarningsComeBackToTheirPools) {
         EXPECT_EQ(points.ChildCount(), 12);
     }
 
+    // Enemies take their icons in play, where a new copy wakes at once.
+    PanelManager::Instance->EnableScreen(PanelID::Game);
     WarningIconManager& warnings = *WarningIconManager::instance;
     SceneObject& first = warnings.GetIcon();
-    EXPECT_NE(&warnings.GetIcon(), &first);
+    SceneObject& second = warnings.GetIcon();
+    EXPECT_NE(&second, &first);
+    EXPECT_NE(&warnings.GetIcon(), &second) << "a new copy that wakes is held by its enemy, not by the pool";
     warnings.RecycleIcon(first);
-    EXPECT_EQ(ActiveChildren(Shown("Game/Warnings")), 1);
+    EXPECT_EQ(ActiveChildren(Shown("Game/Warnings")), 2);
     EXPECT_EQ(&warnings.GetIcon(), &first);
 }
 
