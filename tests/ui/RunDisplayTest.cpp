@@ -201,6 +201,20 @@ TEST_F(RunDisplayTest, TheScoreIsStoredAtOnceAndThenCountedIntoTheEggBar) {
     EXPECT_EQ(Inventory::Currencies.Get(HiScore), 500);
 }
 
+TEST_F(RunDisplayTest, TheEggThatWasFillingWhenThePlayerLeftIsStillAtTheNextRoundWithoutAScore) {
+    Launch();
+    const Animator& egg = Shown("EOR/EggProgress/Egg").Require<Animator>();
+    EndRound(400, 0, 1000);
+    StepSeconds(2);
+    ASSERT_TRUE(egg.IsPlaying("Filling"));
+    EOR_UI::instance->ReturnToMenu();
+    StepSeconds(1);
+
+    EndRound(0, 40, 1000);
+    StepSeconds(2);
+    EXPECT_FALSE(egg.IsPlaying("Filling"));
+}
+
 TEST_F(RunDisplayTest, TheFishShrinksBackThroughEveryFormOneAtATime) {
     Launch();
     for (int level = 1; level <= 12; ++level) Player::instance->SetLevel(level);
