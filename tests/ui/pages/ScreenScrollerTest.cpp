@@ -10,6 +10,7 @@
 #include "ui/panels/Panel.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
+#include "ui/tutorial/FTUEManager.h"
 
 class Pager : public GameTest {
 protected:
@@ -153,4 +154,19 @@ TEST_F(Pager, TheMainPageShowsTheFishThatWasSelectedWhileItWasAway) {
     StepSeconds(1);
     EXPECT_FALSE(shown);
     EXPECT_EQ(holder.ChildCount(), 1);
+}
+
+class PagerInTheTutorial : public Pager {
+protected:
+    void SetUp() override { LaunchWithTutorial(); }
+};
+
+// Around the button that the tutorial points at, its layer takes every touch, so a page carried away with the button
+// could never be brought back.
+TEST_F(PagerInTheTutorial, AScreenOfTheTutorialHoldsThePagesStillUnderADragFromTheButtonItPointsAt) {
+    ASSERT_TRUE(FTUEManager::instance->IsScreenBeingShown());
+    finger.Drag({270, 403}, {-230, 0}, 3);
+    StepSeconds(1);
+    EXPECT_EQ(Current(), MainMenu);
+    EXPECT_EQ(LeftEdge(MainMenu), 0);
 }
