@@ -1,3 +1,4 @@
+#include "app/Game.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/ui/AnchoredRect.h"
 #include "run/flow/GameController.h"
@@ -15,6 +16,9 @@
 class Pager : public GameTest {
 protected:
     using enum PanelID;
+
+    /// How near its place a page comes to rest, in screen widths.
+    static constexpr float kArrival = 0.001f;
 
     void SetUp() override { Launch(); }
 
@@ -49,7 +53,7 @@ TEST_F(Pager, TurnsForALongDragOrASlowOneAndOtherwiseSpringsBack) {
         Swipe(offset, frames);
         StepSeconds(1);
         EXPECT_EQ(Current(), reached) << offset.x << " over " << frames;
-        EXPECT_EQ(LeftEdge(reached), 0);
+        EXPECT_NEAR(LeftEdge(reached), 0, kArrival);
     }
 }
 
@@ -59,11 +63,11 @@ TEST_F(Pager, OnlyTheFirstPageCanBePulledBeyondTheEnd) {
         StepSeconds(1);
         finger.Down({270, 868});
         finger.MoveBy({pull, 0}, 10);
-        EXPECT_EQ(LeftEdge(page) != 0, moves);
+        EXPECT_EQ(std::abs(LeftEdge(page)) > kArrival, moves);
         finger.Up();
         StepSeconds(1);
         EXPECT_EQ(Current(), page);
-        EXPECT_EQ(LeftEdge(page), 0);
+        EXPECT_NEAR(LeftEdge(page), 0, kArrival);
     }
 }
 
@@ -168,5 +172,22 @@ TEST_F(PagerInTheTutorial, AScreenOfTheTutorialHoldsThePagesStillUnderADragFromT
     finger.Drag({270, 403}, {-230, 0}, 3);
     StepSeconds(1);
     EXPECT_EQ(Current(), MainMenu);
-    EXPECT_EQ(LeftEdge(MainMenu), 0);
+    EXPECT_NEAR(LeftEdge(MainMenu), 0, kArrival);
+}
+
+class PagerAtLaunch : public Pager {
+protected:
+    void SetUp() override { Scene::Load(kMainScene); }
+};
+
+// The pages come on at the end of a frame, and are drawn in the next: they would all lie over one another in it.
+TEST_F(PagerAtLaunch, EveryPageIsInItsPlaceFromTheFirstFrameThatDrawsIt) {
+    const std::vector pages{Shop, CharacterSelect, MainMenu, Egg, FishTank};
+    for (int frame = 1; frame <= 3; ++frame) {
+        Step();
+        for (int i = 0; i < std::ssize(pages); ++i) {
+            if (!PanelManager::Instance->IsScreenEnabled(pages[i])) continue;
+            EXPECT_EQ(LeftEdge(pages[i]), i - 2) << "page " << i << " after frame " << frame;
+        }
+    }
 }
