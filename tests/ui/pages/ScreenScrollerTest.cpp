@@ -1,6 +1,8 @@
 #include "app/Game.h"
+#include "engine/graphics/Camera.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/ui/AnchoredRect.h"
+#include "fishtank/tank/FishTank.h"
 #include "run/flow/GameController.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"
@@ -158,6 +160,53 @@ TEST_F(Pager, TheMainPageShowsTheFishThatWasSelectedWhileItWasAway) {
     StepSeconds(1);
     EXPECT_FALSE(shown);
     EXPECT_EQ(holder.ChildCount(), 1);
+}
+
+TEST_F(Pager, TheTankCameraGoesToThePageTurnedToByASwipeOrByTheBar) {
+    const auto camera = [] { return FishTank::instance->cam->Owner().Position(); };
+    const auto spot = [&](CameraPositions position) {
+        const Vec3 reached = camera();
+        FishTank::instance->SetFishtankCamera(position);
+        StepSeconds(2);
+        return (camera() - reached).Length() < 0.01f;
+    };
+    const Vec3 home = camera();
+
+    Swipe({-162, 0});
+    StepSeconds(2);
+    ASSERT_EQ(Current(), Egg);
+    EXPECT_GT((camera() - home).Length(), 1);
+    EXPECT_TRUE(spot(CameraPositions::Eggs));
+
+    At("Interface/Canvas/MainNav/Bar/Fish").Require<UIMainNavButton>().SetCurrentPanel();
+    StepSeconds(2);
+    EXPECT_TRUE(spot(CameraPositions::Feed));
+}
+
+TEST_F(Pager, ANotificationGoesOnceItsPageIsTurnedTo) {
+    SceneObject& hatch = At("Interface/Canvas/MainNav/Bar/Eggs/Icon/Marker");
+    SceneObject& tank = At("Interface/Canvas/MainNav/Bar/Tank/Icon/Marker");
+    hatch.SetActive(true);
+    tank.SetActive(true);
+    Swipe({-162, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(hatch.IsActive()) << "by a swipe";
+    EXPECT_TRUE(tank.IsActive());
+    At("Interface/Canvas/MainNav/Bar/Tank").Require<UIMainNavButton>().SetCurrentPanel();
+    StepSeconds(1);
+    EXPECT_FALSE(tank.IsActive()) << "by the bar";
+}
+
+TEST_F(Pager, TheFormsStripIsOnOnlyWhileTheCollectionPageIsInView) {
+    const SceneObject& forms = At("Interface/Canvas/Pages/CharacterSelect/Forms");
+    EXPECT_TRUE(PanelManager::Instance->IsScreenEnabled(CharacterSelect));
+    EXPECT_FALSE(forms.IsActive()) << "beside the main page";
+    Swipe({162, 0});
+    StepSeconds(1);
+    EXPECT_TRUE(forms.IsActive());
+    Swipe({-162, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(forms.IsActive());
 }
 
 class PagerInTheTutorial : public Pager {
