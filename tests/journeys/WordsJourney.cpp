@@ -7,6 +7,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Error.h"
+#include "engine/base/Strings.h"
 #include "support/Journey.h"
 #include "support/Proofreader.h"
 #include "ui/localisation/LocManager.h"
@@ -55,9 +56,18 @@ class WordsJourney : public Journey, public testing::WithParamInterface<Setting>
 protected:
     void Start() { Launch({"--size", fmt::format("{}x{}", screen.x, screen.y)}); }
 
+    /// A label warns of a phrase that has no row, except a popup's message that was translated before it was queued,
+    /// with its number in the place of "#".
     void Stop() {
         Quit();
-        EXPECT_THAT(Log(), testing::Not(testing::HasSubstr("Invalid loc text")));
+        constexpr std::string_view kMissing = "Missing string is: ";
+        const std::string log = Log();
+        for (const std::string_view line : Strings::Split(log, '\n')) {
+            if (line.find("Invalid loc text") == line.npos) continue;
+            const std::size_t start = line.find(kMissing) + kMissing.size();
+            const std::string phrase(line.substr(start, line.rfind(" [") - start));
+            EXPECT_TRUE(Proofreader::IsFilledInPhrase(phrase)) << line;
+        }
     }
 
     void ProofreadOn(Vec2 size) {

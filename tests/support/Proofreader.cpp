@@ -74,11 +74,17 @@ bool Roams(const std::string& path) {
     return HoldsAny(path, {"Game/Points", "Tank/Crab", "/Poster/"});
 }
 
+std::vector<std::string> TableRows() {
+    std::ifstream table(Desktop::DefaultSettings().contentFolder + "/localisation/Loc_Menu.tsv");
+    std::vector<std::string> rows;
+    for (std::string row; std::getline(table, row);) rows.push_back(row);
+    return rows;
+}
+
 }  // namespace
 
 Proofreader::Proofreader(int language) {
-    std::ifstream table(Desktop::DefaultSettings().contentFolder + "/localisation/Loc_Menu.tsv");
-    for (std::string row; std::getline(table, row);) {
+    for (const std::string& row : TableRows()) {
         const auto cells = Strings::Split(row, '\t');
         wordings.insert(WithoutNumbers(cells.at(language)));
         unread.emplace(WithoutNumbers(cells[language]), cells[0]);
@@ -97,6 +103,16 @@ std::vector<std::string> Proofreader::Read(const Json& state, Vec2 screen) {
     for (const Json& button : state["buttons"]) CheckControl(button);
     CheckOverlaps(state);
     return std::exchange(faults, {});
+}
+
+bool Proofreader::IsFilledInPhrase(const std::string& text) {
+    const std::string wording = WithoutNumbers(text);
+    if (wording == text) return false;
+    return std::ranges::any_of(TableRows(), [&](const std::string& row) {
+        return std::ranges::any_of(Strings::Split(row, '\t'), [&](std::string_view cell) {
+            return cell.find('#') != cell.npos && WithoutNumbers(cell) == wording;
+        });
+    });
 }
 
 std::set<std::string> Proofreader::UnreadPhrases() const {

@@ -22,6 +22,9 @@ public:
     /// The English of the string table's rows that no state has shown so far.
     std::set<std::string> UnreadPhrases() const;
 
+    /// Whether the text is a cell of the string table in some language, with numbers where it has "#".
+    static bool IsFilledInPhrase(const std::string& text);
+
 private:
     void CheckLabel(const Json& label);
     void CheckWording(const std::string& path, const std::string& text);

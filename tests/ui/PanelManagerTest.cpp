@@ -115,6 +115,10 @@ TEST_F(PanelManagerTest, ACoverStretchesItsClipAndCallsBackOnce) {
     StepSeconds(3);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(image.IsEnabled() && image.GetColor() == Color::Black());
+
+    ScreenCover::Instances[0]->FadeOn(0, {}, [&] { ++calls; });
+    Step();
+    EXPECT_EQ(calls, 2);
 }
 
 }  // namespace

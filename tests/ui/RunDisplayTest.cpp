@@ -126,12 +126,13 @@ TEST_F(RunDisplayTest, TheGaugeEasesToTheHealthAndTheBarGainsALevelAFrame) {
     PanelManager::Instance->EnableScreen(PanelID::Game);
     StepSeconds(1);
     const Image& ring = Shown("Game/SafeArea/Gauge/Dial/Ring").Require<Image>();
+    const SceneObject& hand = Shown("Game/SafeArea/Gauge/Dial/Hand");
     Player::instance->SetHealth(Player::instance->MaxHealth() * 0.25f);
     Step();
-    EXPECT_GT(ring.FillAmount(), 0.4f);
+    EXPECT_NEAR(ring.FillAmount(), 0.25f, 0.01f) << "the ring shows the health at once";
+    EXPECT_LT(hand.LocalAngles().z, 40) << "the hand eases toward it";
     StepSeconds(1);
-    EXPECT_NEAR(ring.FillAmount(), 0.25f, 0.01f);
-    EXPECT_NEAR(Shown("Game/SafeArea/Gauge/Dial/Hand").LocalAngles().z, 65, 1);
+    EXPECT_NEAR(hand.LocalAngles().z, 65, 1);
 
     // Past the end of the experience curve the divisor is 0.
     const Image& bar = Shown("Game/SafeArea/Gauge/Experience").Require<Image>();
@@ -155,11 +156,15 @@ TEST_F(RunDisplayTest, ScoresAndWarningsComeBackToTheirPools) {
         EXPECT_EQ(points.ChildCount(), 12);
     }
 
+    // Enemies take their icons in play, where a new copy wakes at once.
+    PanelManager::Instance->EnableScreen(PanelID::Game);
     WarningIconManager& warnings = *WarningIconManager::instance;
     SceneObject& first = warnings.GetIcon();
-    EXPECT_NE(&warnings.GetIcon(), &first);
+    SceneObject& second = warnings.GetIcon();
+    EXPECT_NE(&second, &first);
+    EXPECT_NE(&warnings.GetIcon(), &second) << "a new copy that wakes is held by its enemy, not by the pool";
     warnings.RecycleIcon(first);
-    EXPECT_EQ(ActiveChildren(Shown("Game/Warnings")), 1);
+    EXPECT_EQ(ActiveChildren(Shown("Game/Warnings")), 2);
     EXPECT_EQ(&warnings.GetIcon(), &first);
 }
 
@@ -194,6 +199,20 @@ TEST_F(RunDisplayTest, TheScoreIsStoredAtOnceAndThenCountedIntoTheEggBar) {
     }
     EXPECT_EQ(Shown("EOR/EggProgress/Bar").Require<Slider>().Value(), 0) << "a cap of 0";
     EXPECT_EQ(Inventory::Currencies.Get(HiScore), 500);
+}
+
+TEST_F(RunDisplayTest, TheEggThatWasFillingWhenThePlayerLeftIsStillAtTheNextRoundWithoutAScore) {
+    Launch();
+    const Animator& egg = Shown("EOR/EggProgress/Egg").Require<Animator>();
+    EndRound(400, 0, 1000);
+    StepSeconds(2);
+    ASSERT_TRUE(egg.IsPlaying("Filling"));
+    EOR_UI::instance->ReturnToMenu();
+    StepSeconds(1);
+
+    EndRound(0, 40, 1000);
+    StepSeconds(2);
+    EXPECT_FALSE(egg.IsPlaying("Filling"));
 }
 
 TEST_F(RunDisplayTest, TheFishShrinksBackThroughEveryFormOneAtATime) {

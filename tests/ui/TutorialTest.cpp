@@ -195,24 +195,34 @@ TEST_F(TutorialChapterTest, AFinishedTutorialShowsNoScreenThatWasAddedSince) {
     EXPECT_FALSE(PanelManager::Instance->IsScreenEnabled(PanelID::FTUE));
 }
 
-TEST_F(TutorialChapterTest, AFollowUpThatCannotComeUpEndsTheChapter) {
-    struct Case {
-        std::string_view shownBefore, screen;
-    };
-    for (const Case step : {Case{"Second", "First"}, Case{"", "Last"}}) {
-        SCOPED_TRACE(step.screen);
-        if (!step.shownBefore.empty()) Tutorial().SetScreenAsShown(step.shownBefore, true);
-        const GameStates before = GameController::CurrentState();
-        ASSERT_TRUE(Tutorial().ShowScreenIfNecessary(step.screen));
-        Step();
-        ASSERT_EQ(GameController::CurrentState(), GameStates::FTUEPanel);
+/// A screen to complete, and one shown before it, if any. Each case starts from a fresh tutorial.
+struct FollowUpCase {
+    std::string_view shownBefore, screen;
 
-        EXPECT_TRUE(Tutorial().CompleteFTUEScreenIfNecessary());
-        StepSeconds(1);
-        EXPECT_FALSE(Tutorial().IsScreenBeingShown());
-        EXPECT_FALSE(PanelManager::Instance->IsScreenEnabled(PanelID::FTUE));
-        EXPECT_EQ(GameController::CurrentState(), before);
-    }
+    friend void PrintTo(const FollowUpCase& step, std::ostream* out) { *out << step.screen; }
+};
+
+class TutorialFollowUpTest : public TutorialChapterTest, public testing::WithParamInterface<FollowUpCase> {};
+
+TEST_P(TutorialFollowUpTest, AFollowUpThatCannotComeUpEndsTheChapter) {
+    const FollowUpCase step = GetParam();
+    if (!step.shownBefore.empty()) Tutorial().SetScreenAsShown(step.shownBefore, true);
+    const GameStates before = GameController::CurrentState();
+    ASSERT_TRUE(Tutorial().ShowScreenIfNecessary(step.screen));
+    Step();
+    ASSERT_EQ(GameController::CurrentState(), GameStates::FTUEPanel);
+
+    EXPECT_TRUE(Tutorial().CompleteFTUEScreenIfNecessary());
+    StepSeconds(1);
+    EXPECT_FALSE(Tutorial().IsScreenBeingShown());
+    EXPECT_FALSE(PanelManager::Instance->IsScreenEnabled(PanelID::FTUE));
+    EXPECT_EQ(GameController::CurrentState(), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(TutorialChapterTest, TutorialFollowUpTest,
+                         testing::Values(FollowUpCase{"Second", "First"}, FollowUpCase{"", "Last"}),
+                         [](const testing::TestParamInfo<FollowUpCase>& info) {
+                             return std::string(info.param.screen);
+                         });
 
 }  // namespace

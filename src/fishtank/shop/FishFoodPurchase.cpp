@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
 #include "fishtank/shop/Spend.h"
+#include "ui/localisation/LocManager.h"
 #include "ui/popups/PopupWindowUI.h"
 
 void FishFoodPurchase::Describe(TypeInfo<FishFoodPurchase>& type) {
@@ -18,10 +20,11 @@ void FishFoodPurchase::Describe(TypeInfo<FishFoodPurchase>& type) {
 
 namespace {
 
-void Tell(std::string title, std::string message, int amount) {
+/// The message is translated here, where its number is known, and the number put in the place of each "#".
+void Tell(std::string title, std::string_view message, int amount) {
+    const std::string translated = LocManager::Instance->Get(LocManager::Categories::Menu, message);
     PopupWindowUI::instance->PopupOrQueue({.title = std::move(title),
-                                           .message = std::move(message),
-                                           .messageArgument = std::to_string(amount),
+                                           .message = Strings::Replace(translated, "#", std::to_string(amount)),
                                            .confirmButtonText = "Okay!",
                                            .popupId = PopupIDs::SingleOption});
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/base/Log.h"
+#include "engine/base/Strings.h"
 #include "engine/culture/Culture.h"
 #include "engine/preferences/Preferences.h"
 #include "fishtank/chest/TreasureChest.h"
@@ -13,6 +14,7 @@
 #include "services/time/TimeValidator.h"
 #include "state/Inventory.h"
 #include "state/StaticStrings.h"
+#include "ui/localisation/LocManager.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
 #include "ui/tutorial/FTUEManager.h"
@@ -55,8 +57,8 @@ void FishTank::CollectAdCrab() {
 
     // The quit prompt shares this layout and leaves its own word on the button, so the crab states its wording.
     PopupWindowUI::instance->PopupOrQueue({
-        .message = "Watch an ad for # coins?",
-        .messageArgument = std::to_string(coinsFromAdCrab),
+        .message = Strings::Replace(LocManager::Instance->Get(LocManager::Categories::Menu, "Watch an ad for # coins?"),
+                                    "#", std::to_string(coinsFromAdCrab)),
         .confirmButtonText = "Yes",
         .popupId = PopupIDs::AdCrab,
         .confirmCallback = [] { instance->ShowAdCrabAd(); },

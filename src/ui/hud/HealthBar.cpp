@@ -6,7 +6,6 @@
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/time/Clock.h"
-#include "engine/ui/Image.h"
 #include "run/flow/GameController.h"
 #include "run/player/Player.h"
 
@@ -20,7 +19,6 @@ constexpr float kEasingRate = 10;
 void HealthBar::Describe(TypeInfo<HealthBar>& type) {
     type.Field("barRect", &HealthBar::barRect);
     type.Field("fillRectTransform", &HealthBar::fillRectTransform);
-    type.Field("fillImage", &HealthBar::fillImage);
     type.Field("bgAnimator", &HealthBar::bgAnimator);
     type.Field("fillAnimator", &HealthBar::fillAnimator);
     type.Field("evolvePFX", &HealthBar::evolvePFX);
@@ -41,10 +39,8 @@ void HealthBar::OnFrame() {
     const float step = Clock::FrameTime() * std::abs(currentValue - targetVal) * kEasingRate;
     currentValue = MoveToward(currentValue, targetVal, step);
 
-    const float fill = Ratio(currentValue, maxValue);
-    fillRot.z = Lerp(emptyRot, fullRot, fill);
+    fillRot.z = Lerp(emptyRot, fullRot, Ratio(currentValue, maxValue));
     fillRectTransform->SetLocalAngles(fillRot);
-    if (fillImage) fillImage->SetFillAmount(fill);
 }
 
 void HealthBar::PlayEvolvePFX() {

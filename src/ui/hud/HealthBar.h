@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 
 class Animator;
-class Image;
 class ParticleEmitter;
 
 /// The growth gauge: a dial that eases toward the player's health, measured against the most it has ever been.
@@ -24,9 +23,8 @@ private:
 
     Ref<SceneObject> barRect;
 
-    /// The hand that turns, and optionally an image that fills up to it.
+    /// The hand that turns.
     Ref<SceneObject> fillRectTransform;
-    Ref<Image> fillImage;
 
     /// The first is given the float "Health", from 0 to 1; the second plays "Add" at each gain.
     Ref<Animator> bgAnimator;

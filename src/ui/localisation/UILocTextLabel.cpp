@@ -1,7 +1,6 @@
 #include "ui/localisation/UILocTextLabel.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Strings.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
 
@@ -11,7 +10,7 @@ void UILocTextLabel::Describe(TypeInfo<UILocTextLabel>& type) {
     type.Field("sizingLanguages", &UILocTextLabel::sizingLanguages);
     type.Field("sizePercentages", &UILocTextLabel::sizePercentages);
 
-    type.Method("SetNewText", [](UILocTextLabel& self, std::string_view text) { self.SetNewText(text); });
+    type.Method("SetNewText", &UILocTextLabel::SetNewText);
 }
 
 void UILocTextLabel::OnWake() {
@@ -27,9 +26,8 @@ void UILocTextLabel::OnStart() {
     RefreshText();
 }
 
-void UILocTextLabel::SetNewText(std::string_view text, std::string_view argument) {
+void UILocTextLabel::SetNewText(std::string_view text) {
     englishText = text;
-    textArgument = argument;
     RefreshText();
 }
 
@@ -49,7 +47,6 @@ void UILocTextLabel::RefreshText() {
     LabelText->SetFontSize(originalTextSize);
     LabelText->SetFont(originalFont);
     manager.SetText(*LabelText, Category, englishText, originalFont);
-    if (!textArgument.empty()) LabelText->SetText(Strings::Replace(LabelText->Text(), "#", textArgument));
     if (LabelText->Text().empty()) LabelText->SetText("[MISSING!]");
     for (std::size_t i = 0; i < sizingLanguages.size(); ++i) {
         if (sizingLanguages[i] != manager.CurrentLanguage()) continue;

@@ -11,9 +11,7 @@ class UILocTextLabel : public UILabelBase {
 public:
     static void Describe(TypeInfo<UILocTextLabel>& type);
 
-    /// `argument` takes the place of any "#" in the translation, now and at every later refresh, so that a popup's
-    /// message keeps its number when its label first starts or the language changes.
-    void SetNewText(std::string_view text, std::string_view argument = {});
+    void SetNewText(std::string_view text);
 
     /// A phrase without a row logs a warning, leaves the label alone and switches this component off.
     void RefreshText();
@@ -26,7 +24,6 @@ private:
 
     /// The label's own text when empty.
     std::string englishText;
-    std::string textArgument;
 
     /// This label's own factors on the font size, applied after the manager's.
     std::vector<LocManager::Languages> sizingLanguages;

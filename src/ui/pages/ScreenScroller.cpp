@@ -75,6 +75,7 @@ Routine ScreenScroller::LateStart() {
     co_await Wait::EndOfFrame();
     for (const Ref<Panel>& page : scrollPanelList) PanelManager::Instance->EnableScreen(page->Id());
     SetCurrentPanel(startPanel);
+    // In place already for the frame that draws them first.
     PlacePages();
     co_await Wait::EndOfFrame();
     PlacePages();
@@ -153,7 +154,6 @@ void ScreenScroller::Ease() {
     const int last = PageCount() - 1;
     if (std::abs(LeftEdge(last) - static_cast<float>(last - currentPanelIndex)) >= kArrivalDistance) return;
     scrolling = false;
-    PlacePages();
     if (!IsCovered()) EnableCurrentAndNeighbours();
 }
 

@@ -1,19 +1,10 @@
 #include "ui/panels/ScreenCover.h"
 
-#include <algorithm>
-
 #include "engine/animation/Animator.h"
 #include "engine/base/Error.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Image.h"
-
-namespace {
-
-/// In seconds. It keeps the speed finite, and is over within any frame.
-constexpr float kShortestFade = 0.001f;
-
-}  // namespace
 
 void ScreenCover::Describe(TypeInfo<ScreenCover>& type) {
     type.Field("id", &ScreenCover::id);
@@ -58,7 +49,7 @@ void ScreenCover::Play(std::string_view state, float duration, std::optional<Col
         colorRenderer->SetColor(matPropertyBlock);
     }
     fadeAnim->Restart(state);
-    fadeAnim->SetSpeed(1 / std::max(duration, kShortestFade));
+    fadeAnim->SetSpeed(1 / duration);
 }
 
 void ScreenCover::hideComplete() {

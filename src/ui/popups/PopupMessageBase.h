@@ -22,8 +22,6 @@ public:
         std::string title{};
         const Sprite* imageSprite = nullptr;
         std::string message{};
-        /// Takes the place of "#" in the translated message.
-        std::string messageArgument{};
         std::string confirmButtonText{};
         PopupIDs popupId = PopupIDs::Default;
 

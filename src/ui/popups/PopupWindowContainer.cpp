@@ -8,10 +8,10 @@
 
 namespace {
 
-void Write(const Ref<Label>& label, const std::string& phrase, std::string_view argument = {}) {
+void Write(const Ref<Label>& label, const std::string& phrase) {
     if (!label || phrase.empty()) return;
     label->SetText(phrase);
-    label->Owner().Require<UILocTextLabel>().SetNewText(phrase, argument);
+    label->Owner().Require<UILocTextLabel>().SetNewText(phrase);
 }
 
 }  // namespace
@@ -27,7 +27,7 @@ void PopupWindowContainer::Describe(TypeInfo<PopupWindowContainer>& type) {
 
 void PopupWindowContainer::Fill(const PopupMessageBase::PopupInfo& info) {
     Write(titleText, info.title);
-    Write(messageText, info.message, info.messageArgument);
+    Write(messageText, info.message);
     Write(confirmButtonText, info.confirmButtonText);
     if (largeImage) FillImage(info.imageSprite);
     if (cancelButton) cancelButton->SetActive(info.confirmCallback != nullptr);

@@ -238,7 +238,7 @@ void FTUEManager::CompleteAllChapters() {
 }
 
 void FTUEManager::SetAllComplete() {
-    Log::Info("FTUE: All complete!");
+    kLogger.Log("FTUE: All complete!");
     for (const std::string& key : screenKeys) SetScreenAsShown(key, false);
     SaveHandler::SetInt(PreferenceKeyAll, 1);
     CompleteAllChapters();

@@ -1,7 +1,11 @@
+#include "engine/graphics/Camera.h"
 #include "fishtank/TankTest.h"
 #include "fishtank/chest/TreasureChest.h"
 #include "fishtank/tank/TankStage.h"
+#include "support/Finger.h"
+#include "ui/popups/PopupWindowUI.h"
 #include "ui/tutorial/FTUEManager.h"
+#include "ui/widgets/Collider2DButton.h"
 
 class ChestTest : public TankTest {
 protected:
@@ -39,4 +43,24 @@ TEST_F(ChestTest, TutorialBonusIsDoubledTooAndPaidOnce) {
     Chest().Collect(true);
     Chest().Collect(false);
     EXPECT_EQ(Coins(), (10 + Tank().preFTUECoins) * 2);
+}
+
+TEST_F(ChestTest, AFingerThatLeftWhileTheChestWasNotListeningCannotOpenItWithTheNextRelease) {
+    Collider2DButton& button = Chest().Owner().Require<Collider2DButton>();
+    const Vec2 onChest = Tank().cam->WorldToScreen(Chest().Owner().Position()).XY();
+    ASSERT_TRUE(button.TakesTouchAt(onChest));
+    PassMinutes(10);
+    Finger finger{[this] { Step(); }};
+
+    finger.Down(onChest);
+    button.SetEnabled(false);
+    finger.Up();
+    button.SetEnabled(true);
+    finger.Drag({270, 900}, onChest - Vec2(270, 900));
+    StepSeconds(1);
+    EXPECT_FALSE(PopupWindowUI::instance->IsShowing());
+
+    finger.Tap(onChest);
+    StepSeconds(1);
+    EXPECT_TRUE(PopupWindowUI::instance->IsShowing());
 }

@@ -1,5 +1,8 @@
+#include "app/Game.h"
+#include "engine/graphics/Camera.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/ui/AnchoredRect.h"
+#include "fishtank/tank/FishTank.h"
 #include "run/flow/GameController.h"
 #include "support/Finger.h"
 #include "support/GameTest.h"
@@ -10,10 +13,14 @@
 #include "ui/panels/Panel.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
+#include "ui/tutorial/FTUEManager.h"
 
 class Pager : public GameTest {
 protected:
     using enum PanelID;
+
+    /// How near its place a page comes to rest, in screen widths.
+    static constexpr float kArrival = 0.001f;
 
     void SetUp() override { Launch(); }
 
@@ -48,7 +55,7 @@ TEST_F(Pager, TurnsForALongDragOrASlowOneAndOtherwiseSpringsBack) {
         Swipe(offset, frames);
         StepSeconds(1);
         EXPECT_EQ(Current(), reached) << offset.x << " over " << frames;
-        EXPECT_EQ(LeftEdge(reached), 0);
+        EXPECT_NEAR(LeftEdge(reached), 0, kArrival);
     }
 }
 
@@ -58,11 +65,11 @@ TEST_F(Pager, OnlyTheFirstPageCanBePulledBeyondTheEnd) {
         StepSeconds(1);
         finger.Down({270, 868});
         finger.MoveBy({pull, 0}, 10);
-        EXPECT_EQ(LeftEdge(page) != 0, moves);
+        EXPECT_EQ(std::abs(LeftEdge(page)) > kArrival, moves);
         finger.Up();
         StepSeconds(1);
         EXPECT_EQ(Current(), page);
-        EXPECT_EQ(LeftEdge(page), 0);
+        EXPECT_NEAR(LeftEdge(page), 0, kArrival);
     }
 }
 
@@ -153,4 +160,83 @@ TEST_F(Pager, TheMainPageShowsTheFishThatWasSelectedWhileItWasAway) {
     StepSeconds(1);
     EXPECT_FALSE(shown);
     EXPECT_EQ(holder.ChildCount(), 1);
+}
+
+TEST_F(Pager, TheTankCameraGoesToThePageTurnedToByASwipeOrByTheBar) {
+    const auto camera = [] { return FishTank::instance->cam->Owner().Position(); };
+    const auto spot = [&](CameraPositions position) {
+        const Vec3 reached = camera();
+        FishTank::instance->SetFishtankCamera(position);
+        StepSeconds(2);
+        return (camera() - reached).Length() < 0.01f;
+    };
+    const Vec3 home = camera();
+
+    Swipe({-162, 0});
+    StepSeconds(2);
+    ASSERT_EQ(Current(), Egg);
+    EXPECT_GT((camera() - home).Length(), 1);
+    EXPECT_TRUE(spot(CameraPositions::Eggs));
+
+    At("Interface/Canvas/MainNav/Bar/Fish").Require<UIMainNavButton>().SetCurrentPanel();
+    StepSeconds(2);
+    EXPECT_TRUE(spot(CameraPositions::Feed));
+}
+
+TEST_F(Pager, ANotificationGoesOnceItsPageIsTurnedTo) {
+    SceneObject& hatch = At("Interface/Canvas/MainNav/Bar/Eggs/Icon/Marker");
+    SceneObject& tank = At("Interface/Canvas/MainNav/Bar/Tank/Icon/Marker");
+    hatch.SetActive(true);
+    tank.SetActive(true);
+    Swipe({-162, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(hatch.IsActive()) << "by a swipe";
+    EXPECT_TRUE(tank.IsActive());
+    At("Interface/Canvas/MainNav/Bar/Tank").Require<UIMainNavButton>().SetCurrentPanel();
+    StepSeconds(1);
+    EXPECT_FALSE(tank.IsActive()) << "by the bar";
+}
+
+TEST_F(Pager, TheFormsStripIsOnOnlyWhileTheCollectionPageIsInView) {
+    const SceneObject& forms = At("Interface/Canvas/Pages/CharacterSelect/Forms");
+    EXPECT_TRUE(PanelManager::Instance->IsScreenEnabled(CharacterSelect));
+    EXPECT_FALSE(forms.IsActive()) << "beside the main page";
+    Swipe({162, 0});
+    StepSeconds(1);
+    EXPECT_TRUE(forms.IsActive());
+    Swipe({-162, 0});
+    StepSeconds(1);
+    EXPECT_FALSE(forms.IsActive());
+}
+
+class PagerInTheTutorial : public Pager {
+protected:
+    void SetUp() override { LaunchWithTutorial(); }
+};
+
+// Around the button that the tutorial points at, its layer takes every touch, so a page carried away with the button
+// could never be brought back.
+TEST_F(PagerInTheTutorial, AScreenOfTheTutorialHoldsThePagesStillUnderADragFromTheButtonItPointsAt) {
+    ASSERT_TRUE(FTUEManager::instance->IsScreenBeingShown());
+    finger.Drag({270, 403}, {-230, 0}, 3);
+    StepSeconds(1);
+    EXPECT_EQ(Current(), MainMenu);
+    EXPECT_NEAR(LeftEdge(MainMenu), 0, kArrival);
+}
+
+class PagerAtLaunch : public Pager {
+protected:
+    void SetUp() override { Scene::Load(kMainScene); }
+};
+
+// The pages come on at the end of a frame, and are drawn in the next: they would all lie over one another in it.
+TEST_F(PagerAtLaunch, EveryPageIsInItsPlaceFromTheFirstFrameThatDrawsIt) {
+    const std::vector pages{Shop, CharacterSelect, MainMenu, Egg, FishTank};
+    for (int frame = 1; frame <= 3; ++frame) {
+        Step();
+        for (int i = 0; i < std::ssize(pages); ++i) {
+            if (!PanelManager::Instance->IsScreenEnabled(pages[i])) continue;
+            EXPECT_EQ(LeftEdge(pages[i]), i - 2) << "page " << i << " after frame " << frame;
+        }
+    }
 }
