@@ -7,7 +7,6 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Material.h"
-#include "engine/reflect/Type.h"
 #include "engine/scene/Resources.h"
 #include "support/GameTest.h"
 
@@ -47,7 +46,7 @@ struct NameInCode {
     std::string owner;
 };
 
-/// The lines of the game's sources that pass a quoted text, each with its place and the class it is in.
+/// The lines of the game's sources that pass a quoted text, each with its place.
 const std::vector<NameInCode>& QuotingLines() {
     static std::vector<NameInCode> lines;
     if (!lines.empty()) return lines;
@@ -121,12 +120,4 @@ TEST_F(Content, EveryNameTheCodeGivesASoundAnAnimatorOrADelayedCallIsThere) {
     }
     EXPECT_GT(checked, 80);
 
-    // A delayed call names a method of the component that makes it.
-    const std::regex delayedCall(R"re((?:^|[^.>\w])(?:CallLater|IsCallPending|CancelCalls)\("(\w+)")re");
-    const std::vector<NameInCode> delayedCalls = NamesInCode(delayedCall);
-    EXPECT_GT(delayedCalls.size(), 5u);
-    for (const NameInCode& use : delayedCalls) {
-        const Type* type = Types::Find(use.owner);
-        EXPECT_TRUE(type && type->HasMethod(use.name)) << use.owner << "." << use.name << " at " << use.place;
-    }
 }

@@ -45,9 +45,6 @@ void Player::Describe(TypeInfo<Player>& type) {
     type.Field("evolvePFX", &Player::evolvePFX);
     type.Field("aboveWaterSplashPFX", &Player::aboveWaterSplashPFX);
     type.Field("deathPFX", &Player::deathPFX);
-    type.Method("UpgradeArt", &Player::UpgradeArt);
-    type.Method("EndOfGame", &Player::EndOfGame);
-    type.Method("ResetGame", &Player::ResetGame);
     type.Method("OnEnableMenu", &Player::OnEnableMenu);
 }
 
@@ -77,7 +74,7 @@ void Player::OnStart() {
 }
 
 void Player::Restart() {
-    CancelCalls("UpgradeArt");
+    CancelCalls(&Player::UpgradeArt);
     Entity::Restart();
     SetHealth(maxHealth * 0.5f);
     SetCurrentState(PlayerStates::InWater);
@@ -105,7 +102,7 @@ void Player::EntityUpdate(float dt) {
         Swim(dt);
     } else if (Input::PointerWentDown() && GameController::GetGameTime() > 0.1f &&
                GameController::CurrentState() == GameStates::Game) {
-        CancelCalls("ResetGame");
+        CancelCalls(&Player::ResetGame);
         ResetGame();
     }
 }

@@ -101,11 +101,11 @@ void Player::SetLevel(int value) {
     lastLevelUpTime = GameController::GetGameTime();
     PlayEvolutionEffect();
 
-    if (IsCallPending("UpgradeArt")) {
+    if (IsCallPending(&Player::UpgradeArt)) {
         UpgradeArt();
-        CancelCalls("UpgradeArt");
+        CancelCalls(&Player::UpgradeArt);
     }
-    CallLater("UpgradeArt", kArtChangeDelay);
+    CallLater(&Player::UpgradeArt, kArtChangeDelay);
     level = value;
 
     CameraController::instance->StartScreenShake(0.5f, cameraShakeMod * 0.25f);
@@ -137,7 +137,7 @@ void Player::Die() {
     SetCurrentState(PlayerStates::Dead);
     PlayDeathEffect();
     rotator->SetActive(false);
-    CancelCalls("UpgradeArt");
+    CancelCalls(&Player::UpgradeArt);
 
     Sound::Play("Death_Impact");
     Sound::Play("Death_Generic");
@@ -151,7 +151,7 @@ void Player::Die() {
     ResetPlayerMat();
     Sound::Play(CharacterArtLoader::GetSelectedCharacter()->VODeath);
     if (trailRend) trailRend->SetWidthMultiplier(defaultTrailRendererWidth);
-    CallLater("EndOfGame", 0);
+    CallLater(&Player::EndOfGame, 0);
 }
 
 void Player::PlayDeathEffect() {
