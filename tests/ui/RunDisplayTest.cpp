@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Error.h"
@@ -216,10 +218,10 @@ TEST_F(RunDisplayTest, TheFishsJawsSnapAudiblyWhenItBites) {
     Player::instance->Owner().SetActive(true);
     const auto jaws = Player::instance->Owner().FindBelow<AnimationResponder>();
     ASSERT_TRUE(jaws);
-    EXPECT_FALSE(Sound::IsPlaying("Jaw_Generic"));
-    jaws->Owner().Require<Animator>().Restart("Bite");
+    EXPECT_FALSE(Sound::IsPlaying(GameSound::Jaw_Generic));
+    jaws->Owner().Require<Animator>().Restart(CharacterMouthAnimation::State::Bite);
     bool snapped = false;
-    for (int frame = 0; frame < 20; ++frame, Step()) snapped = snapped || Sound::IsPlaying("Jaw_Generic");
+    for (int frame = 0; frame < 20; ++frame, Step()) snapped = snapped || Sound::IsPlaying(GameSound::Jaw_Generic);
     EXPECT_TRUE(snapped);
 }
 
@@ -227,14 +229,14 @@ TEST_F(RunDisplayTest, AStoredSwitchSilencesItsMasterCategory) {
     Preferences::SetInt("MutedMusic", 1);
     Preferences::SetInt("MutedSFX", 2);
     Launch();
-    EXPECT_EQ(Sound::CategoryVolume("Music_Master"), 0);
-    EXPECT_GT(Sound::CategoryVolume("SFX_Master"), 0);
+    EXPECT_EQ(Sound::CategoryVolume(GameSoundCategory::Music_Master), 0);
+    EXPECT_GT(Sound::CategoryVolume(GameSoundCategory::SFX_Master), 0);
 
     MuteButtons& switches = *Shown("Pause").FindBelow<MuteButtons>(Search::IncludeInactive);
     switches.OnMuteMusic();
     switches.OnMuteSFX();
-    EXPECT_GT(Sound::CategoryVolume("Music_Master"), 0);
-    EXPECT_EQ(Sound::CategoryVolume("SFX_Master"), 0);
+    EXPECT_GT(Sound::CategoryVolume(GameSoundCategory::Music_Master), 0);
+    EXPECT_EQ(Sound::CategoryVolume(GameSoundCategory::SFX_Master), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "run/player/Player.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleEmitter.h"
@@ -70,7 +71,7 @@ void Player::OnStart() {
     InputHandler::onTouchDown.Add(this, &Player::StopBoost);
     SetNewArt(*CharacterArtLoader::GetSelectedCharacter()->artObj);
     // Its item is silent until the fish swims.
-    movementLoop = Sound::Play("Move_Loop");
+    movementLoop = Sound::Play(GameSound::Move_Loop);
 }
 
 void Player::Restart() {
@@ -94,7 +95,7 @@ void Player::Restart() {
     StartAsFry(Vec3One);
 
     AdController::LoadBannerAd();
-    Sound::UnpauseCategory("Move");
+    Sound::UnpauseCategory(GameSoundCategory::Move);
 }
 
 void Player::EntityUpdate(float dt) {
