@@ -9,6 +9,9 @@
 
 #include "engine/base/Enum.h"
 
+struct AnimationName;
+struct SoundId;
+
 /// What the values of a list of names stand for.
 enum class NameKind { SoundItem, SoundCategory, AnimatorState, AnimatorParameter };
 
@@ -78,7 +81,12 @@ struct NameLists {
 template <NameKind K>
 class NameOf {
 public:
-    struct FromContent {};
+    /// Only the types that hold a name from content make one from text.
+    class FromContent {
+        FromContent() = default;
+        friend struct AnimationName;
+        friend struct SoundId;
+    };
 
     template <NamesOf<K> E>
     // NOLINTNEXTLINE(google-explicit-constructor): the list's value is the name.
