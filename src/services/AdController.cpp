@@ -42,10 +42,7 @@ AdManager& Manager() {
 
 }  // namespace
 
-void AdController::Describe(TypeInfo<AdController>& type) {
-    type.Method("LoadRewardedAd", &AdController::LoadRewardedAd);
-    type.Method("LoadInterstitial", &AdController::LoadInterstitial);
-}
+void AdController::Describe(TypeInfo<AdController>& /*type*/) {}
 
 // Launch
 
@@ -232,7 +229,7 @@ void AdController::OnRewardedLoaded(const MediatedAd& ad) {
 
 // A request that finds no ad has failed by now, and one whose ad is showing does not depend on the next load.
 void AdController::OnRewardedLoadFailed(const std::string&, const MediationError&) {
-    CallLater("LoadRewardedAd", RetryDelay(++rewardedRetryAttempt));
+    CallLater(&AdController::LoadRewardedAd, RetryDelay(++rewardedRetryAttempt));
 }
 
 void AdController::OnRewardedDisplayed(const MediatedAd&) {
@@ -289,7 +286,7 @@ void AdController::OnInterstitialLoaded(const MediatedAd& ad) {
 
 void AdController::OnInterstitialLoadFailed(const std::string&, const MediationError&) {
     RunInterstitialCallback(intersitialFailedToShowAdCallback);
-    CallLater("LoadInterstitial", RetryDelay(++intersitialRetryAttempt));
+    CallLater(&AdController::LoadInterstitial, RetryDelay(++intersitialRetryAttempt));
 }
 
 void AdController::OnInterstitialDisplayed(const MediatedAd& ad) {

@@ -1,5 +1,6 @@
 #include "state/Inventory.h"
 
+#include "core/names/GameSounds.h"
 #include "core/utility/TeskUtils.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
@@ -77,7 +78,7 @@ void RefuseSpend(std::string_view itemName) {
          .message = fmt::format("You don't have enough {} to do that!", Strings::ToLower(itemName)),
          .confirmButtonText = "Okay!",
          .popupId = PopupIDs::SingleOption});
-    Sound::Play("UI_Fail");
+    Sound::Play(GameSound::UI_Fail);
 }
 
 }  // namespace

@@ -1,14 +1,13 @@
-#include <filesystem>
-#include <fstream>
-#include <regex>
+#include <algorithm>
 #include <set>
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "engine/animation/AnimationGraph.h"
 #include "engine/audio/SoundBank.h"
-#include "engine/device/Application.h"
 #include "engine/graphics/Material.h"
-#include "engine/reflect/Type.h"
 #include "engine/scene/Resources.h"
+#include "platform/services/AdCard.h"
 #include "support/GameTest.h"
 
 using Content = GameTest;
@@ -38,95 +37,46 @@ TEST_F(Content, EveryAnimationAndMaterialLoads) {
     for (const std::string& path : Resources::List("materials")) EXPECT_TRUE(Resources::Load<Material>(path)) << path;
 }
 
-namespace {
-
-/// A name written in the code, where, and the class whose member function it is in.
-struct NameInCode {
-    std::string name;
-    std::string place;
-    std::string owner;
-};
-
-/// The lines of the game's sources that pass a quoted text, each with its place and the class it is in.
-const std::vector<NameInCode>& QuotingLines() {
-    static std::vector<NameInCode> lines;
-    if (!lines.empty()) return lines;
-    const std::regex definition(R"re(^[A-Za-z][\w:<>,*& ]*?\b(\w+)::~?\w+\()re");
-    const std::filesystem::path sources =
-        std::filesystem::canonical(Application::Settings().contentFolder).parent_path() / "src";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
-        if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
-        std::ifstream file(entry.path());
-        std::string line;
-        std::string owner;
-        for (int number = 1; std::getline(file, line); ++number) {
-            if (std::smatch found; line.find("::") != line.npos && std::regex_search(line, found, definition))
-                owner = found[1];
-            if (line.find('"') == line.npos) continue;
-            lines.push_back(
-                {line, entry.path().lexically_relative(sources).string() + ":" + std::to_string(number), owner});
-        }
-    }
-    return lines;
-}
-
-/// The first group of each match of `pattern` in the game's sources.
-std::vector<NameInCode> NamesInCode(const std::regex& pattern) {
-    std::vector<NameInCode> names;
-    for (const NameInCode& line : QuotingLines()) {
-        for (auto match = std::sregex_iterator(line.name.begin(), line.name.end(), pattern);
-             match != std::sregex_iterator(); ++match) {
-            names.push_back({(*match)[1], line.place, line.owner});
-        }
-    }
-    return names;
-}
-
-}  // namespace
-
-// Content is checked as it loads, but a name in the code only when it runs, which a misspelt sound never shows.
-TEST_F(Content, EveryNameTheCodeGivesASoundAnAnimatorOrADelayedCallIsThere) {
+// Content is checked as it loads, but a name in the code only when it runs, which a misspelt sound never shows. The
+// code can hand a sound or an animator no text, only a value of a list, so checking the lists checks every such name:
+// each sound against the sounds, each state or parameter against every graph that its list says the code plays it on.
+// A delayed call names its method by a member pointer, which the compiler checks.
+TEST_F(Content, EveryNameThatTheCodeGivesASoundOrAnAnimatorIsThere) {
     Launch();
     const SoundBank& sounds = *Resources::Load<SoundBank>("Sounds");
-    std::set<std::string, std::less<>> items, categories, states, parameters;
+    std::set<std::string, std::less<>> items, categories;
     for (const SoundCategory& category : sounds.Categories()) {
         categories.insert(category.name);
         for (const SoundItem& item : category.items) items.insert(item.name);
     }
-    for (const std::string& path : Resources::List("animations")) {
-        const Ref<AnimationGraph> graph = Resources::Load<AnimationGraph>(path);
-        for (const AnimationGraph::Parameter& parameter : graph->Parameters()) parameters.insert(parameter.name);
-        for (const AnimationLayer& layer : graph->Layers()) {
-            for (const AnimationState& state : layer.states) states.insert(state.name);
-        }
-    }
 
-    const std::pair<const char*, const std::set<std::string, std::less<>>*> checks[] = {
-        {R"re(Sound::(?:Play|Stop|IsPlaying)\("(\w+)")re", &items},
-        {R"re(Sound::(?:PauseCategory|UnpauseCategory|SetCategoryVolume|CategoryVolume)\("(\w+)")re", &categories},
-        // Another object's animator plays a state; the egg's states are handed on by name.
-        {R"re((?:->|\.)Play\("(\w+)"\))re", &states},
-        {R"re("(ANM_\w+)")re", &states},
-        // A material's properties begin with an underscore.
-        {R"re((?:->|\.)Set(?:Bool|Float|Integer|Trigger)\("([A-Za-z]\w*)")re", &parameters},
-    };
-    // A list item passes its shrinking to an animator only when its content asks for it, and none does yet.
-    parameters.insert("Scale");
     int checked = 0;
-    for (const auto& [pattern, known] : checks) {
-        for (const NameInCode& use : NamesInCode(std::regex(pattern))) {
-            EXPECT_TRUE(known->contains(use.name)) << use.name << " at " << use.place;
+    const auto check = [&]<class List>() {
+        for (const EnumEntry& entry : EnumEntries<typename List::Enum>()) {
+            const std::string name(entry.name);
             ++checked;
+            if constexpr (List::kind == NameKind::SoundItem) {
+                EXPECT_TRUE(items.contains(name)) << "no sound item " << name;
+            } else if constexpr (List::kind == NameKind::SoundCategory) {
+                EXPECT_TRUE(categories.contains(name)) << "no sound category " << name;
+            } else {
+                for (const std::string_view path : List::graphs) {
+                    const Ref<AnimationGraph> graph = Resources::Load<AnimationGraph>(std::string(path));
+                    ASSERT_TRUE(graph) << "no animation " << path;
+                    const bool found = List::kind == NameKind::AnimatorState
+                                           ? std::ranges::any_of(graph->Layers(),
+                                                                 [&](const AnimationLayer& layer) {
+                                                                     return layer.FindState(name) >= 0;
+                                                                 })
+                                           : graph->FindParameter(name) >= 0;
+                    EXPECT_TRUE(found) << "the animation " << path << " has no "
+                                       << (List::kind == NameKind::AnimatorState ? "state " : "parameter ") << name;
+                }
+            }
         }
-    }
-    EXPECT_GT(checked, 80);
-
-    // A delayed call names a method of the component that makes it.
-    const std::regex delayedCall(R"re((?:^|[^.>\w])(?:CallLater|IsCallPending|CancelCalls)\("(\w+)")re");
-    const std::vector<NameInCode> delayedCalls = NamesInCode(delayedCall);
-    EXPECT_GT(delayedCalls.size(), 5u);
-    for (const NameInCode& use : delayedCalls) {
-        const Type* type = Types::Find(use.owner);
-        EXPECT_TRUE(type && type->HasMethod(use.name)) << use.owner << "." << use.name << " at " << use.place;
-    }
+    };
+    GameSoundLists::Each(check);
+    GameAnimatorLists::Each(check);
+    AdCard::AnimatorLists::Each(check);
+    EXPECT_GT(checked, 70);
 }

@@ -1,5 +1,6 @@
 #include <map>
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Trail.h"
@@ -67,11 +68,11 @@ TEST_F(RunTest, AMineKillsAtAnyLevelAndSilencesTheHungerAlarm) {
     Fish().SetLevel(14);
     Fish().SetHealth(1);
     Step();
-    ASSERT_TRUE(Sound::IsPlaying("UI_TimeWarning"));
+    ASSERT_TRUE(Sound::IsPlaying(GameSound::UI_TimeWarning));
     Put("enemies/SeaMine");
     StepSeconds(0.3f);
     EXPECT_TRUE(IsDead());
-    EXPECT_FALSE(Sound::IsPlaying("UI_TimeWarning"));
+    EXPECT_FALSE(Sound::IsPlaying(GameSound::UI_TimeWarning));
 }
 
 TEST_F(RunTest, LeavingARunSilencesTheHungerAlarm) {
@@ -80,7 +81,7 @@ TEST_F(RunTest, LeavingARunSilencesTheHungerAlarm) {
     GameController::ResetGame.Raise();
     GameController::SetCurrentState(GameStates::Menu);
     StepSeconds(0.3f);
-    EXPECT_FALSE(Sound::IsPlaying("UI_TimeWarning"));
+    EXPECT_FALSE(Sound::IsPlaying(GameSound::UI_TimeWarning));
 }
 
 TEST_F(RunTest, TheMouthPassesOverFoodThatIsNoEnemy) {

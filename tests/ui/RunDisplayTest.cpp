@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Error.h"
@@ -24,6 +26,19 @@
 #include "ui/results/EOR_UI.h"
 #include "ui/sound/AnimationResponder.h"
 #include "ui/sound/MuteButtons.h"
+
+namespace {
+
+// The egg's shaking, which the game only ever asks for through its parameter.
+enum class EggProgressState { Filling };
+using TestNames = NameLists<ListedNames<EggProgressState, NameKind::AnimatorState, "ui/EggProgress">>;
+
+}  // namespace
+
+template <class E>
+requires TestNames::kHolds<E>
+struct NameList<E> : TestNames::Of<E> {
+};
 
 namespace {
 
@@ -206,13 +221,13 @@ TEST_F(RunDisplayTest, TheEggThatWasFillingWhenThePlayerLeftIsStillAtTheNextRoun
     const Animator& egg = Shown("EOR/EggProgress/Egg").Require<Animator>();
     EndRound(400, 0, 1000);
     StepSeconds(2);
-    ASSERT_TRUE(egg.IsPlaying("Filling"));
+    ASSERT_TRUE(egg.IsPlaying(EggProgressState::Filling));
     EOR_UI::instance->ReturnToMenu();
     StepSeconds(1);
 
     EndRound(0, 40, 1000);
     StepSeconds(2);
-    EXPECT_FALSE(egg.IsPlaying("Filling"));
+    EXPECT_FALSE(egg.IsPlaying(EggProgressState::Filling));
 }
 
 TEST_F(RunDisplayTest, TheFishShrinksBackThroughEveryFormOneAtATime) {
@@ -235,10 +250,10 @@ TEST_F(RunDisplayTest, TheFishsJawsSnapAudiblyWhenItBites) {
     Player::instance->Owner().SetActive(true);
     const auto jaws = Player::instance->Owner().FindBelow<AnimationResponder>();
     ASSERT_TRUE(jaws);
-    EXPECT_FALSE(Sound::IsPlaying("Jaw_Generic"));
-    jaws->Owner().Require<Animator>().Restart("Bite");
+    EXPECT_FALSE(Sound::IsPlaying(GameSound::Jaw_Generic));
+    jaws->Owner().Require<Animator>().Restart(CharacterMouthAnimation::State::Bite);
     bool snapped = false;
-    for (int frame = 0; frame < 20; ++frame, Step()) snapped = snapped || Sound::IsPlaying("Jaw_Generic");
+    for (int frame = 0; frame < 20; ++frame, Step()) snapped = snapped || Sound::IsPlaying(GameSound::Jaw_Generic);
     EXPECT_TRUE(snapped);
 }
 
@@ -246,14 +261,14 @@ TEST_F(RunDisplayTest, AStoredSwitchSilencesItsMasterCategory) {
     Preferences::SetInt("MutedMusic", 1);
     Preferences::SetInt("MutedSFX", 2);
     Launch();
-    EXPECT_EQ(Sound::CategoryVolume("Music_Master"), 0);
-    EXPECT_GT(Sound::CategoryVolume("SFX_Master"), 0);
+    EXPECT_EQ(Sound::CategoryVolume(GameSoundCategory::Music_Master), 0);
+    EXPECT_GT(Sound::CategoryVolume(GameSoundCategory::SFX_Master), 0);
 
     MuteButtons& switches = *Shown("Pause").FindBelow<MuteButtons>(Search::IncludeInactive);
     switches.OnMuteMusic();
     switches.OnMuteSFX();
-    EXPECT_GT(Sound::CategoryVolume("Music_Master"), 0);
-    EXPECT_EQ(Sound::CategoryVolume("SFX_Master"), 0);
+    EXPECT_GT(Sound::CategoryVolume(GameSoundCategory::Music_Master), 0);
+    EXPECT_EQ(Sound::CategoryVolume(GameSoundCategory::SFX_Master), 0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "engine/animation/Animator.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/animation/AnimationGraph.h"
+#include "engine/animation/AnimationName.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
@@ -63,9 +66,9 @@ void Animator::Describe(TypeInfo<Animator>& type) {
     type.Field("speed", &Animator::speed);
     type.Field("randomStart", &Animator::randomStart);
     type.Field("reach", &Animator::reach);
-    type.Method("Play", &Animator::Play);
-    type.Method("Restart", [](Animator& self, std::string_view state) { self.Restart(state); });
-    type.Method("SetTrigger", &Animator::SetTrigger);
+    type.Method("Play", [](Animator& self, const AnimationName& state) { self.Play(state); });
+    type.Method("Restart", [](Animator& self, const AnimationName& state) { self.Restart(state); });
+    type.Method("SetTrigger", [](Animator& self, const AnimationName& name) { self.SetTrigger(name); });
 }
 
 Animator::Animator() = default;
@@ -150,34 +153,42 @@ std::pair<int, int> Animator::Locate(std::string_view state) const {
     return {-1, -1};
 }
 
-void Animator::Play(std::string_view state) {
+void Animator::CheckGraph(std::span<const std::string_view> graphs, std::string_view name) const {
+    if (graphs.empty() || !graph || std::ranges::find(graphs, graph->ResourcePath()) != graphs.end()) return;
+    Log::Error(*this, "'{}' is listed for the animation {}, not for {}", name, fmt::join(graphs, ", "),
+               graph->ResourcePath());
+}
+
+void Animator::Play(State state) {
     if (!IsPlaying(state)) Restart(state);
 }
 
-void Animator::Restart(std::string_view state, float normalisedTime) {
+void Animator::Restart(State state, float normalisedTime) {
     Prepare();
-    const auto [layer, index] = Locate(state);
-    if (layer < 0) return Log::Error(*this, "There is no animation state '{}'", state);
+    CheckGraph(state.Graphs(), state.Text());
+    const auto [layer, index] = Locate(state.Text());
+    if (layer < 0) return Log::Error(*this, "There is no animation state '{}'", state.Text());
     Enter(layer, index, normalisedTime, 0);
 }
 
-bool Animator::IsPlaying(std::string_view state) const {
-    const auto [layer, index] = Locate(state);
+bool Animator::IsPlaying(State state) const {
+    const auto [layer, index] = Locate(state.Text());
     return layer >= 0 && !playheads.empty() && playheads[layer].state == index;
 }
 
-bool Animator::HasState(std::string_view state) const {
-    return Locate(state).first >= 0;
+bool Animator::HasState(State state) const {
+    return Locate(state.Text()).first >= 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const {
-    return graph && graph->FindParameter(name) >= 0;
+bool Animator::HasParameter(Parameter name) const {
+    return graph && graph->FindParameter(name.Text()) >= 0;
 }
 
-void Animator::SetFloat(std::string_view name, float value) {
+void Animator::SetFloat(Parameter name, float value) {
     Prepare();
-    const int index = graph ? graph->FindParameter(name) : -1;
-    if (index < 0) return Log::Error(*this, "There is no animation parameter '{}'", name);
+    CheckGraph(name.Graphs(), name.Text());
+    const int index = graph ? graph->FindParameter(name.Text()) : -1;
+    if (index < 0) return Log::Error(*this, "There is no animation parameter '{}'", name.Text());
     parameters[index] = value;
 }
 

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/NameList.h"
 #include "engine/scene/Component.h"
 
 class AnimationGraph;
@@ -14,29 +15,34 @@ struct BoundCall;
 /// Runs an `AnimationGraph` on its object and those below it.
 ///
 /// Once disabled it starts over from the entry states. Parameters keep their values, except that triggers are
-/// cleared. Naming a state or a parameter that the graph lacks logs an error.
+/// cleared. Naming a state or a parameter that the graph lacks logs an error, and so does a listed name played on a
+/// graph that its list does not give.
 class Animator final : public Component {
 public:
+    /// A value of a list of states or parameters, or an `AnimationName` from content.
+    using State = NameOf<NameKind::AnimatorState>;
+    using Parameter = NameOf<NameKind::AnimatorParameter>;
+
     Animator();
     ~Animator() override;
 
     static void Describe(TypeInfo<Animator>& type);
 
     /// Switches to a state; the pose follows later in the frame. A state that is playing already goes on undisturbed.
-    void Play(std::string_view state);
+    void Play(State state);
 
     /// Plays a state from a share of its length, from the start unless given, also when it is playing already.
-    void Restart(std::string_view state, float normalisedTime = 0);
+    void Restart(State state, float normalisedTime = 0);
 
-    bool IsPlaying(std::string_view state) const;
-    bool HasState(std::string_view state) const;
-    bool HasParameter(std::string_view name) const;
+    bool IsPlaying(State state) const;
+    bool HasState(State state) const;
+    bool HasParameter(Parameter name) const;
 
-    void SetFloat(std::string_view name, float value);
-    void SetBool(std::string_view name, bool value) { SetFloat(name, value ? 1 : 0); }
+    void SetFloat(Parameter name, float value);
+    void SetBool(Parameter name, bool value) { SetFloat(name, value ? 1 : 0); }
 
     /// Sets a parameter that the first transition to use it clears again.
-    void SetTrigger(std::string_view name) { SetFloat(name, 1); }
+    void SetTrigger(Parameter name) { SetFloat(name, 1); }
 
     /// 1 is the authored pace.
     float Speed() const { return speed; }
@@ -57,6 +63,7 @@ private:
     Binding Bind(const AnimationTarget& target) const;
     BoundCall BindEvent(const AnimationEvent& event, const Component& receiver) const;
     std::pair<int, int> Locate(std::string_view state) const;
+    void CheckGraph(std::span<const std::string_view> graphs, std::string_view name) const;
 
     void Enter(int layer, int state, float normalisedTime, float blend);
     void Advance(float frameTime);

@@ -143,8 +143,8 @@ void SoundHandle::SetVolume(float volume) const {
 
 namespace Sound {
 
-SoundHandle Play(std::string_view name) {
-    Item* item = FindItem(name);
+SoundHandle Play(SoundItemName name) {
+    Item* item = FindItem(name.Text());
     if (!item) return {};
     const SoundItem& settings = item->settings;
     if (settings.loop) {
@@ -165,37 +165,37 @@ SoundHandle Play(std::string_view name) {
     return SoundHandle(voice->serial);
 }
 
-void Stop(std::string_view name) {
-    const Item* item = FindItem(name);
+void Stop(SoundItemName name) {
+    const Item* item = FindItem(name.Text());
     while (Voice* voice = VoiceOf(item)) End(*voice);
 }
 
-bool IsPlaying(std::string_view name) {
-    return VoiceOf(FindItem(name)) != nullptr;
+bool IsPlaying(SoundItemName name) {
+    return VoiceOf(FindItem(name.Text())) != nullptr;
 }
 
 bool HasItem(std::string_view name) {
     return Current().items.contains(name);
 }
 
-float CategoryVolume(std::string_view name) {
-    const Category* category = FindCategory(name);
+float CategoryVolume(SoundCategoryName name) {
+    const Category* category = FindCategory(name.Text());
     return category ? category->volume : 0;
 }
 
-void SetCategoryVolume(std::string_view name, float volume) {
-    Category* category = FindCategory(name);
+void SetCategoryVolume(SoundCategoryName name, float volume) {
+    Category* category = FindCategory(name.Text());
     if (!category) return;
     category->volume = Clamp01(volume);
     if (category->glide <= 0) category->heardVolume = category->volume;
 }
 
-void PauseCategory(std::string_view name) {
-    SetCategoryPaused(name, true);
+void PauseCategory(SoundCategoryName name) {
+    SetCategoryPaused(name.Text(), true);
 }
 
-void UnpauseCategory(std::string_view name) {
-    SetCategoryPaused(name, false);
+void UnpauseCategory(SoundCategoryName name) {
+    SetCategoryPaused(name.Text(), false);
 }
 
 void SetMuted(bool muted) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/audio/SoundId.h"
+#include "engine/base/NameList.h"
 
 /// One playing of a sound item. It tests false once that has ended, and setting its volume then does nothing.
 class SoundHandle {
@@ -20,6 +21,11 @@ private:
     std::uint32_t serial = 0;
 };
 
+/// A sound item or category that the code names: a value of a list of sound items or categories, so that a test can
+/// check every such name against the content, or an item that content named.
+using SoundItemName = NameOf<NameKind::SoundItem>;
+using SoundCategoryName = NameOf<NameKind::SoundCategory>;
+
 /// The sound manager: plays the items of content/sounds/ by name. Every item belongs to a category, and what is done
 /// to a category is done to those nested in it too.
 ///
@@ -29,23 +35,24 @@ namespace Sound {
 
 /// An empty name plays nothing. A looping item that is already playing carries on. The handle is empty when the item
 /// was held back for repeating too fast.
-SoundHandle Play(std::string_view item);
+SoundHandle Play(SoundItemName item);
 
 /// Ends every playing of the item, with a fade just long enough not to click.
-void Stop(std::string_view item);
+void Stop(SoundItemName item);
 
 /// Also true while the item is paused or muted.
-bool IsPlaying(std::string_view item);
+bool IsPlaying(SoundItemName item);
 
+/// For checking content as it loads.
 bool HasItem(std::string_view item);
 
 /// The category's own volume, from 0 to 1, without that of the categories around it.
-float CategoryVolume(std::string_view category);
-void SetCategoryVolume(std::string_view category, float volume);
+float CategoryVolume(SoundCategoryName category);
+void SetCategoryVolume(SoundCategoryName category, float volume);
 
 /// Holds the sounds that are playing in the category; those started later play as usual.
-void PauseCategory(std::string_view category);
-void UnpauseCategory(std::string_view category);
+void PauseCategory(SoundCategoryName category);
+void UnpauseCategory(SoundCategoryName category);
 
 /// Silences everything; sounds go on playing unheard.
 void SetMuted(bool muted);

@@ -34,17 +34,16 @@ void Component::StopRoutines() {
     if (routineCount > 0) Scheduler::StopAll(*this);
 }
 
-void Component::CallLater(std::string_view method, float seconds) {
-    const MethodEntry* entry = type->FindMethod(method);
-    if (!entry) throw ArgumentError("{} lists no method {} to call later", type->Name(), method);
-    Scheduler::CallLater(*this, *entry, seconds);
+void Component::CallLater(DelayedMethod method, float seconds) {
+    if (!method.Fits(*this)) throw ArgumentError("{} cannot call a method of another type later", type->Name());
+    Scheduler::CallLater(*this, method, seconds);
 }
 
-bool Component::IsCallPending(std::string_view method) const {
+bool Component::IsCallPending(DelayedMethod method) const {
     return Scheduler::IsCallPending(*this, method);
 }
 
-void Component::CancelCalls(std::string_view method) {
+void Component::CancelCalls(DelayedMethod method) {
     Scheduler::CancelCalls(*this, method);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/base/ActiveList.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/DelayedMethod.h"
 #include "engine/time/Routine.h"
 
 /// A piece of behaviour on a scene object.
@@ -36,10 +37,11 @@ public:
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutines();
 
-    /// Calls a method of the type table later, also while the object is inactive. No delay means the next pass.
-    void CallLater(std::string_view method, float seconds);
-    bool IsCallPending(std::string_view method) const;
-    void CancelCalls(std::string_view method);
+    /// Calls one of its own methods, or a function of its class, later, also while the object is inactive. No delay
+    /// means the next pass.
+    void CallLater(DelayedMethod method, float seconds);
+    bool IsCallPending(DelayedMethod method) const;
+    void CancelCalls(DelayedMethod method);
 
 protected:
     /// Asks for `OnMoved`.

@@ -4,9 +4,9 @@
 #include <list>
 
 #include "engine/base/Log.h"
-#include "engine/reflect/Type.h"
 #include "engine/scene/Component.h"
 #include "engine/time/Clock.h"
+#include "engine/time/DelayedMethod.h"
 
 struct Scheduler::Running {
     std::uint64_t id = 0;
@@ -26,12 +26,12 @@ Scheduler::Lists Scheduler::lists;
 namespace {
 
 struct DelayedCall {
-    bool Is(const Component& component, std::string_view name) const {
-        return owner.Get() == &component && method->name == name;
+    bool Is(const Component& component, const DelayedMethod& wanted) const {
+        return owner.Get() == &component && method == wanted;
     }
 
     Ref<Component> owner;
-    const MethodEntry* method;
+    DelayedMethod method;
     double due;
 };
 
@@ -103,15 +103,15 @@ void Scheduler::DropEnded() {
     }
 }
 
-void Scheduler::CallLater(Component& owner, const MethodEntry& method, float seconds) {
-    delayedCalls.push_back({owner, &method, Clock::PreciseNow() + seconds});
+void Scheduler::CallLater(Component& owner, const DelayedMethod& method, float seconds) {
+    delayedCalls.push_back({owner, method, Clock::PreciseNow() + seconds});
 }
 
-bool Scheduler::IsCallPending(const Component& owner, std::string_view method) {
+bool Scheduler::IsCallPending(const Component& owner, const DelayedMethod& method) {
     return std::ranges::any_of(delayedCalls, [&](const DelayedCall& call) { return call.Is(owner, method); });
 }
 
-void Scheduler::CancelCalls(const Component& owner, std::string_view method) {
+void Scheduler::CancelCalls(const Component& owner, const DelayedMethod& method) {
     for (DelayedCall& call : delayedCalls) {
         if (call.Is(owner, method)) call.owner = nullptr;
     }
@@ -120,9 +120,9 @@ void Scheduler::CancelCalls(const Component& owner, std::string_view method) {
 void Scheduler::RunDelayedCalls() {
     for (std::size_t i = 0, count = delayedCalls.size(); i < count; ++i) {
         if (delayedCalls[i].due > Clock::PreciseNow()) continue;
-        const MethodEntry& method = *delayedCalls[i].method;
+        const DelayedMethod method = delayedCalls[i].method;
         if (Component* owner = std::exchange(delayedCalls[i].owner, nullptr).Get()) {
-            Log::Guard(owner, [&] { method.call(*owner, nullptr); });
+            Log::Guard(owner, [&] { method.Call(*owner); });
         }
     }
     std::erase_if(delayedCalls, [](const DelayedCall& call) { return !call.owner; });

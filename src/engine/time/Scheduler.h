@@ -6,7 +6,7 @@
 #include "engine/time/Routine.h"
 
 class Component;
-struct MethodEntry;
+class DelayedMethod;
 
 /// Runs the routines and delayed calls of all components. The game reaches it through `Component`.
 class Scheduler {
@@ -16,9 +16,9 @@ public:
     static void Stop(std::uint64_t id);
     static void StopAll(Component& owner);
 
-    static void CallLater(Component& owner, const MethodEntry& method, float seconds);
-    static bool IsCallPending(const Component& owner, std::string_view method);
-    static void CancelCalls(const Component& owner, std::string_view method);
+    static void CallLater(Component& owner, const DelayedMethod& method, float seconds);
+    static bool IsCallPending(const Component& owner, const DelayedMethod& method);
+    static void CancelCalls(const Component& owner, const DelayedMethod& method);
 
     static void RunDelayedCalls();
     static void RunRoutines(Wait::Pass pass);

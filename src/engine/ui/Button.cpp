@@ -31,8 +31,8 @@ void Button::OnFrame() {
     if (wanted != look) {
         look = wanted;
         Animator* animator = Owner().Find<Animator>();
-        animated = animator && animator->HasState(EnumName(Look::Pressed));
-        if (animated && animator->HasState(EnumName(look))) animator->Play(EnumName(look));
+        animated = animator && animator->HasState(Look::Pressed);
+        if (animated && animator->HasState(look)) animator->Play(look);
     }
     SetDepth(MoveToward(depth, look == Look::Pressed && !animated ? 1 : 0, Clock::FrameTime() / kPressSeconds));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/NameList.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vec3.h"
 #include "engine/scene/WiredEvent.h"
@@ -20,9 +21,10 @@ public:
 
     WiredEvent onClick;
 
-private:
+    /// The states it plays.
     enum class Look { Normal, Pressed, Disabled };
 
+private:
     void OnFrame() override;
     void OnDisable() override;
     void OnPress(const PointerEvent& event) override;
@@ -45,3 +47,7 @@ private:
     float depth = 0;
     Vec3 restScale;
 };
+
+/// Its looks are the states it plays, on any graph that has "Pressed".
+template <>
+struct NameList<Button::Look> : ListedNames<Button::Look, NameKind::AnimatorState> {};

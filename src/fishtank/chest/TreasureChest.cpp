@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "core/utility/TeskUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
@@ -67,7 +69,7 @@ void TreasureChest::RefreshArt() {
     fullIdleMegaPFX->SetActive(full);
     megaChestIdlePFX->SetActive(!full);
     currentAnimator = megaChest->Find<Animator>();
-    if (Animator* animator = ActiveAnimator()) animator->SetBool("CoinsFull", full);
+    if (Animator* animator = ActiveAnimator()) animator->SetBool(ChestAnimation::Parameter::CoinsFull, full);
     if (FishTankUI::instance) {
         FishTankUI::instance->UpdateChestUI(static_cast<int>(std::clamp<std::int64_t>(currentCoins, 0, maxCoins)),
                                             maxCoins);
@@ -99,7 +101,7 @@ void TreasureChest::BeginCollect() {
 void TreasureChest::Collect(bool doubleCoins) {
     const int factor = doubleCoins ? 2 : 1;
     const std::int64_t amount = (FishTank::instance->GetAvailableCoins(true) + PendingBonus()) * factor;
-    Sound::Play("UI_CoinCollect");
+    Sound::Play(GameSound::UI_CoinCollect);
     Undo::Keep(*this, getFTUEExtraCoins);
     getFTUEExtraCoins = false;
     if (amount <= 0) return;
@@ -109,8 +111,8 @@ void TreasureChest::Collect(bool doubleCoins) {
     Preferences::Commit();
 
     if (Animator* animator = ActiveAnimator()) {
-        animator->SetTrigger("CollectCoins");
-        animator->SetBool("CoinsFull", false);
+        animator->SetTrigger(ChestAnimation::Parameter::CollectCoins);
+        animator->SetBool(ChestAnimation::Parameter::CoinsFull, false);
     }
     const SceneObject& effect = amount < maxCoins ? *regularCollectPFX : *megaChestCollectFullPFX;
     PFXPool::instance->PlayPFX(effect, Owner().Position(), Owner().OwnLayer());

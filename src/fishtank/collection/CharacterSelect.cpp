@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
@@ -235,9 +237,9 @@ void CharacterSelect::Open() {
 
 void CharacterSelect::UpdateCurrentCharacter(int charID) {
     currentCharacterID = charID;
-    if (auto* animator = selectButton->Owner().Find<Animator>()) animator->Play("Normal");
+    if (auto* animator = selectButton->Owner().Find<Animator>()) animator->Play(ButtonAnimation::State::Normal);
     ShowCurrentCharacter();
-    Sound::Play("UI_Tick");
+    Sound::Play(GameSound::UI_Tick);
     onCharacterCentred.RaiseWith(&OpsOf<int>(), &charID);
 }
 
@@ -261,7 +263,8 @@ CharacterSelect::Surroundings CharacterSelect::CurrentSurroundings() const {
 
 void CharacterSelect::updateAbilities() {
     const int earned = currentUpgradeableFish ? currentUpgradeableFish->TankLevel() : 0;
-    for (int i = 0; i < std::ssize(abilityAnimators); ++i) abilityAnimators[i]->SetBool("Filled", i < earned);
+    for (int i = 0; i < std::ssize(abilityAnimators); ++i)
+        abilityAnimators[i]->SetBool(AbilityMarkAnimation::Parameter::Filled, i < earned);
 }
 
 void CharacterSelect::UpdateCharacterSelectButton() {
@@ -298,7 +301,7 @@ void CharacterSelect::SelectCharacter(std::string_view charName) {
         Preferences::SetString(StaticStrings::selectedCharacter, charName);
         Player::instance->SetNewArt(*character.artObj);
         MoveTickTo(i);
-        Sound::Play("UI_Select_T");
+        Sound::Play(GameSound::UI_Select_T);
         UpdateCharacterSelectButton();
         return;
     }
@@ -321,7 +324,7 @@ void CharacterSelect::CountAdFor(const CharacterLoaderScriptable& character) {
 }
 
 void CharacterSelect::ShowAbilityInfo(int abilityID) {
-    Sound::Play("UI_Tab");
+    Sound::Play(GameSound::UI_Tab);
     PopupWindowUI::PopupInfo info{.confirmButtonText = "Okay!", .popupId = PopupIDs::SingleOption};
     if (const Ability* ability = FindAbility(abilityID)) {
         info.title = ability->title;
@@ -366,7 +369,7 @@ void CharacterSelect::Feed() {
     Undo::Keep(*currentUpgradeableFish, currentUpgradeableFish->fishFoodUsed);
     currentUpgradeableFish->fishFoodUsed += feedAmount;
     currentUpgradeableFish->SaveFishState();
-    Sound::Play("UI_Purchase");
+    Sound::Play(GameSound::UI_Purchase);
     Leaderboards::PostAchievement(Achievement::FeedFish, 100);
     UpdateCurrentCharacter(currentCharacterID);
 }
@@ -381,7 +384,7 @@ bool CharacterSelect::IsReadyToEvolve() const {
 void CharacterSelect::ShowLevelUpOverlay() {
     if (levelUpCharacter) levelUpCharacter->DestroyNow();
     levelUpCharacter = Showcase::AddModel(*currentCharArt, *characterLevelUpContainer, charScale);
-    Sound::Play("UI_Upgrade");
+    Sound::Play(GameSound::UI_Upgrade);
     if (const Ability* ability = FindAbility(currentUpgradeableFish->TankLevel())) {
         levelUpAbilityIcon->SetSprite(ability->Icon().Get());
         Translate(*levelUpAbilityTitle, ability->title);

@@ -23,7 +23,6 @@ void CharacterUnlock::Describe(TypeInfo<CharacterUnlock>& type) {
     type.Field("rarityLabels", &CharacterUnlock::rarityLabels);
     type.Method("ClaimCharacter", &CharacterUnlock::ClaimCharacter);
     type.Method("UseCharacterNow", &CharacterUnlock::UseCharacterNow);
-    type.Method("ShowRateUsPanel", &CharacterUnlock::ShowRateUsPanel);
 }
 
 namespace {
@@ -62,13 +61,13 @@ void CharacterUnlock::ClaimCharacter() {
         FishTank::instance->SetFishtankCamera(CameraPositions::Eggs);
         ScreenScroller::Instance->SetCurrentPanel(PanelID::Egg);
     }
-    CallLater("ShowRateUsPanel", kRatePromptDelay);
+    CallLater(&CharacterUnlock::ShowRateUsPanel, kRatePromptDelay);
 }
 
 void CharacterUnlock::UseCharacterNow() {
     Showcase::Clear(*characterContainer);
     CharacterSelect::instance->SelectCharacter(currentCharacterID);
-    CallLater("ShowRateUsPanel", kRatePromptDelay);
+    CallLater(&CharacterUnlock::ShowRateUsPanel, kRatePromptDelay);
 }
 
 void CharacterUnlock::ShowRateUsPanel() {

@@ -1,5 +1,6 @@
 #include "fishtank/eggs/EggPurchase.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/ui/Label.h"
@@ -22,7 +23,7 @@ namespace {
 void Refuse(const char* title, const char* message) {
     PopupWindowUI::instance->PopupOrQueue(
         {.title = title, .message = message, .confirmButtonText = "Okay!", .popupId = PopupIDs::SingleOption});
-    Sound::Play("UI_Fail");
+    Sound::Play(GameSound::UI_Fail);
 }
 
 }  // namespace
@@ -49,6 +50,6 @@ void EggPurchase::Purchase() {
     PanelManager::Instance->DisableScreen(PanelID::MainNav);
     PanelManager::Instance->SwitchToScreen(PanelID::Shop, PanelID::UnlockFish);
     CharacterSelect::AddUnlockedCharacter(*name, realRarity);
-    Sound::Play("UI_Purchase");
-    Sound::Play("UI_EggHatch");
+    Sound::Play(GameSound::UI_Purchase);
+    Sound::Play(GameSound::UI_EggHatch);
 }

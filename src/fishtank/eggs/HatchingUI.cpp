@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/UndoKeep.h"
 #include "engine/reflect/TypeInfo.h"
@@ -160,5 +161,5 @@ void HatchingUI::UnlockCharacter() {
     PanelManager::Instance->SwitchToScreen(PanelID::HatchScreen, PanelID::UnlockFish);
     UIEggScreen::instance->Init();
     Leaderboards::PostAchievement(Achievement::HatchEgg, 100);
-    Sound::Play("UI_EggHatch");
+    Sound::Play(GameSound::UI_EggHatch);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/math/Math.h"
 #include "engine/preferences/Preferences.h"
@@ -95,7 +96,7 @@ void UIEggScreen::UnlockEggLogic() {
     eggBarFill->SetValue(0);
     eggBarText->SetNumber(target, "0000 / ");
     SetNewEggStatus(false);
-    Sound::Play("UI_EggSpawn");
+    Sound::Play(GameSound::UI_EggSpawn);
 }
 
 void UIEggScreen::OpenHatchUI() {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/UndoKeep.h"
@@ -110,7 +112,7 @@ void FishTankUI::PurchaseUpgrade() {
     FishTank::instance->LevelUp();
     RefreshUI();
     Showcase::SetOverlay(*fishtankLevelUpOverlay, true);
-    Sound::Play("UI_Upgrade");
+    Sound::Play(GameSound::UI_Upgrade);
     Leaderboards::PostAchievement(Achievement::UpgradeTank, 100);
 }
 
@@ -124,16 +126,16 @@ void FishTankUI::PreviewSkin(int index) {
     LocManager::Instance->SetText(*skinNameText, LocManager::Categories::Menu, skin.name);
     skinPriceText->SetNumber(skin.cost);
     FishTank::instance->Toggle(true);
-    upgradePanel->Play("Off");
-    previewPanel->Play("On");
+    upgradePanel->Play(DrawerAnimation::State::Off);
+    previewPanel->Play(PreviewAnimation::State::On);
 }
 
 void FishTankUI::CancelPreview() {
     if (skinBeingPreviewed < 0) return;
     skinBeingPreviewed = -1;
     FishTank::instance->Toggle(true);
-    upgradePanel->Play("On");
-    previewPanel->Play("Off");
+    upgradePanel->Play(DrawerAnimation::State::On);
+    previewPanel->Play(PreviewAnimation::State::Off);
 }
 
 void FishTankUI::UpdateSkinButtons() {

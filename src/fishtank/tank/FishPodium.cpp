@@ -1,5 +1,6 @@
 #include "fishtank/tank/FishPodium.h"
 
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/UndoKeep.h"
 #include "engine/reflect/TypeInfo.h"
@@ -20,7 +21,7 @@ void FishPodium::Describe(TypeInfo<FishPodium>& type) {
 
 namespace {
 
-constexpr std::string_view kOffState = "ANM_EggOff";
+constexpr EggAnimation::State kOffState = EggAnimation::State::ANM_EggOff;
 
 /// The tutorial backdates the first fish by this much, so that the chest has something in it.
 constexpr int kGiftMinutes = 100;
@@ -41,7 +42,7 @@ void FishPodium::Init(TankStage& _stage) {
     for (const Ref<Animator>& animator : EggAnimator) animator->Play(kOffState);
 }
 
-void FishPodium::Hold(const Egg& egg, std::string_view state) {
+void FishPodium::Hold(const Egg& egg, EggAnimation::State state) {
     Play(egg.eggRarity, state);
     Undo::Keep(*this, eggID);
     eggID = egg.ID;
@@ -53,7 +54,7 @@ void FishPodium::Release(const Egg& egg) {
     eggID = kNoEgg;
 }
 
-void FishPodium::Play(Egg::Rarity rarity, std::string_view state) {
+void FishPodium::Play(Egg::Rarity rarity, EggAnimation::State state) {
     if (Owner().IsActiveInScene()) EggAnimator.at(static_cast<std::size_t>(rarity))->Play(state);
 }
 

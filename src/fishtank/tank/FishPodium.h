@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -9,6 +8,9 @@
 
 class Animator;
 class TankStage;
+namespace EggAnimation {
+enum class State;
+}
 
 /// A place for one egg. It holds a model of every rarity; their animations decide which one shows.
 class FishPodium : public Component {
@@ -20,7 +22,7 @@ public:
     void Init(TankStage& _stage);
 
     /// Takes the egg and plays that state of its model.
-    void Hold(const Egg& egg, std::string_view state);
+    void Hold(const Egg& egg, EggAnimation::State state);
     void Release(const Egg& egg);
 
     /// Opens the hatch screen on the podium's egg, seen from that spot.
@@ -29,7 +31,7 @@ public:
 private:
     static constexpr int kNoEgg = -1;
 
-    void Play(Egg::Rarity rarity, std::string_view state);
+    void Play(Egg::Rarity rarity, EggAnimation::State state);
 
     Ref<SceneObject> eggLocator;
 

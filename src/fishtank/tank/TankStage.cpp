@@ -1,5 +1,6 @@
 #include "fishtank/tank/TankStage.h"
 
+#include "core/names/GameAnimations.h"
 #include "engine/reflect/TypeInfo.h"
 #include "fishtank/chest/TreasureChest.h"
 #include "fishtank/tank/FishPodium.h"
@@ -21,7 +22,7 @@ void TankStage::Init(std::span<const Egg> activeHatchingEggs) {
     ChoosePodiums();
     for (const Ref<FishPodium>& podium : activePodiums) podium->Init(*this);
     for (const Egg& egg : activeHatchingEggs) {
-        if (FishPodium* podium = PodiumOf(egg)) podium->Hold(egg, "ANM_EggIdle");
+        if (FishPodium* podium = PodiumOf(egg)) podium->Hold(egg, EggAnimation::State::ANM_EggIdle);
     }
 }
 
@@ -41,7 +42,7 @@ TreasureChest& TankStage::Chest() const {
 }
 
 void TankStage::SpawnEgg(const Egg& newEgg) {
-    if (FishPodium* podium = PodiumOf(newEgg)) podium->Hold(newEgg, "ANM_EggUnlock");
+    if (FishPodium* podium = PodiumOf(newEgg)) podium->Hold(newEgg, EggAnimation::State::ANM_EggUnlock);
 }
 
 void TankStage::RemoveEgg(const Egg& eggToRemove) {

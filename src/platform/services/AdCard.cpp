@@ -26,7 +26,7 @@ AdCard::Tap AdCard::Update() {
 void AdCard::ShowCountdown() {
     view.At("Timer/Ring").Require<Image>().SetFillAmount(1 - secondsLeft / kSeconds);
     view.At("Timer/Seconds").Require<Label>().SetNumber(std::lround(std::ceil(secondsLeft)));
-    view.At(".").Require<Animator>().SetBool("WatchedOut", IsWatchedOut());
+    view.At(".").Require<Animator>().SetBool(CardParameter::WatchedOut, IsWatchedOut());
 }
 
 AdCard::Tap AdCard::Follow(const Touch& touch) {
@@ -34,7 +34,7 @@ AdCard::Tap AdCard::Follow(const Touch& touch) {
     const Tap under = CloseButton().Contains(touch.position) ? Tap::Close : Tap::Poster;
     const Tap before = std::exchange(pressed, touch.phase == Touch::Phase::Began ? under : Tap::None);
     if (pressed == Tap::Close || before == Tap::Close) {
-        view.At("Close").Require<Animator>().Play(pressed == Tap::Close ? "Pressed" : "Normal");
+        view.At("Close").Require<Animator>().Play(pressed == Tap::Close ? CloseState::Pressed : CloseState::Normal);
     }
     return touch.phase == Touch::Phase::Ended && under == before ? under : Tap::None;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/NameList.h"
 #include "engine/input/InputCapture.h"
 #include "platform/services/AdView.h"
 
@@ -7,6 +8,12 @@
 class AdCard {
 public:
     enum class Tap { None, Poster, Close };
+
+    /// What it plays on the card's animator and on its close button's.
+    enum class CardParameter { WatchedOut };
+    enum class CloseState { Normal, Pressed };
+    using AnimatorLists = NameLists<ListedNames<CardParameter, NameKind::AnimatorParameter, "ads/Card">,
+                                    ListedNames<CloseState, NameKind::AnimatorState, "ui/Button">>;
 
     static constexpr float kSeconds = 3;
 
@@ -28,4 +35,9 @@ private:
     float secondsLeft = kSeconds;
     /// What the finger came down on.
     Tap pressed = Tap::None;
+};
+
+template <class E>
+requires AdCard::AnimatorLists::kHolds<E>
+struct NameList<E> : AdCard::AnimatorLists::Of<E> {
 };

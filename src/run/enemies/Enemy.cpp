@@ -1,5 +1,7 @@
 #include "run/enemies/Enemy.h"
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
@@ -159,10 +161,11 @@ bool Enemy::IsThreateningPlayer() const {
 
 void Enemy::ToggleWarningObjects(bool status) {
     if (status == warningEnabled) return;
-    if (m_anim) m_anim->SetFloat("MouthOpen", status ? 0.5f : 0);
+    if (m_anim) m_anim->SetFloat(EnemyAnimation::Parameter::MouthOpen, status ? 0.5f : 0);
     for (const auto& object : warningObjects) object->SetActive(status);
     Sound::Play(warningAudio);
-    if (Player::instance->Tier() < Player::instance->TierOf(playerLevelRequirement)) Sound::Play("Enemy_Large_Warning");
+    if (Player::instance->Tier() < Player::instance->TierOf(playerLevelRequirement))
+        Sound::Play(GameSound::Enemy_Large_Warning);
     warningEnabled = status;
 }
 
@@ -181,13 +184,13 @@ void Enemy::OnKilled(bool doublePoints) {
     Inventory::Currencies.Add(CurrencyTypes::CurrentScore, score, false);
     PointsPopupPool::instance->ShowPointsPopup(score,
                                                CameraController::instance->GetCamera().WorldToScreen(position).XY());
-    Sound::Play("Bite");
-    Sound::Play("Enemy_Death");
+    Sound::Play(GameSound::Bite);
+    Sound::Play(GameSound::Enemy_Death);
 }
 
 void Enemy::OnKillPlayer() {
     Log::Info("Player killed by: {}", Owner().Name());
-    if (m_anim) m_anim->SetTrigger("Bite");
+    if (m_anim) m_anim->SetTrigger(EnemyAnimation::Parameter::Bite);
 }
 
 void Enemy::SetSpawner(EnemySpawner* spawner) {

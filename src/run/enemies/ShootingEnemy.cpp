@@ -1,5 +1,6 @@
 #include "run/enemies/ShootingEnemy.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/device/Display.h"
 #include "engine/graphics/Trail.h"
 #include "engine/physics/Collider.h"
@@ -44,7 +45,7 @@ void ShootingEnemy::OnEnable() {
     ReturnIcon();
     myWarningIcon = WarningIconManager::instance->GetIcon();
     PlaceIcon(kAnnouncedAt);
-    Sound::Play("Enemy_Warning");
+    Sound::Play(GameSound::Enemy_Warning);
     worldSpawnPos = CameraController::instance->GetWorldPos(kAnnouncedAt * Display::Size());
 
     const Vec3 size = Player::instance->TargetScale();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
 #include "engine/device/Application.h"
@@ -39,20 +40,20 @@ namespace {
 
 void PlaySoundsOf(GameStates state) {
     if (state == GameStates::Pause) {
-        Sound::Stop("Ambience");
-        Sound::PauseCategory("Move");
+        Sound::Stop(GameSound::Ambience);
+        Sound::PauseCategory(GameSoundCategory::Move);
     } else if (state == GameStates::Game) {
-        Sound::SetCategoryVolume("Music", 0);
-        Sound::Play("Ambience");
-        Sound::Stop("Ambience_Breach");
+        Sound::SetCategoryVolume(GameSoundCategory::Music, 0);
+        Sound::Play(GameSound::Ambience);
+        Sound::Stop(GameSound::Ambience_Breach);
     } else if (state == GameStates::Menu) {
-        if (Sound::IsPlaying("Music_Menu")) {
-            Sound::SetCategoryVolume("Music", 1);
+        if (Sound::IsPlaying(GameSound::Music_Menu)) {
+            Sound::SetCategoryVolume(GameSoundCategory::Music, 1);
         } else {
-            Sound::Play("Music_Menu");
+            Sound::Play(GameSound::Music_Menu);
         }
-        Sound::Stop("Ambience");
-        Sound::Play("Ambience_Breach");
+        Sound::Stop(GameSound::Ambience);
+        Sound::Play(GameSound::Ambience_Breach);
     }
 }
 

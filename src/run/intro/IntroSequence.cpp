@@ -1,5 +1,7 @@
 #include "run/intro/IntroSequence.h"
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
@@ -47,15 +49,15 @@ void IntroSequence::Init() {
 
     Owner().SetActive(true);
     Player::instance->Owner().SetActive(false);
-    Sound::Play("Spawn_Generic");
-    m_anim->Restart("ANM_IntroSequence");
+    Sound::Play(GameSound::Spawn_Generic);
+    m_anim->Restart(IntroAnimation::State::ANM_IntroSequence);
     phase = Phase::Playing;
 
     // Should the pause screen come up before the run display has, going back must still lead to the run.
     PanelManager::Instance->AddScreenToNavHistory(PanelID::Game);
 }
 
-void IntroSequence::PlayWhiteFlash(std::string_view animName) {
+void IntroSequence::PlayWhiteFlash(const AnimationName& animName) {
     WhiteFlash::instance->PlayFlashAnim(animName);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationName.h"
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -15,7 +16,7 @@ public:
     /// Hides the player's fish and starts the animation. The run has been reset already.
     void Init();
 
-    void PlayWhiteFlash(std::string_view animName);
+    void PlayWhiteFlash(const AnimationName& animName);
 
     /// Hands over to the player's fish.
     void EnterGame();

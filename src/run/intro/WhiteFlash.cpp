@@ -26,7 +26,7 @@ void WhiteFlash::OnLateFrame() {
     m_whiteFlashImg->SetEnabled(m_whiteFlashImg->GetColor().a > kFaintestAlpha);
 }
 
-void WhiteFlash::PlayFlashAnim(std::string_view animName) {
+void WhiteFlash::PlayFlashAnim(const AnimationName& animName) {
     m_anim->Restart(animName);
     Log::Info("Intro sequence play flash!");
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationName.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
 
@@ -13,7 +14,7 @@ public:
 
     static void Describe(TypeInfo<WhiteFlash>& type);
 
-    void PlayFlashAnim(std::string_view animName);
+    void PlayFlashAnim(const AnimationName& animName);
 
     /// These show a colour and fade it out over `time` seconds.
     void Flash(float time) { FlashColour(time, Color::White()); }

@@ -1,5 +1,6 @@
 #include "run/levelobjects/Coin.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/reflect/TypeInfo.h"
 #include "run/effects/PFXPool.h"
 #include "run/player/Player.h"
@@ -19,5 +20,5 @@ void Coin::Collect() {
     Inventory::Currencies.Add(CurrencyTypes::Coins, coinsValue, false);
     PFXPool::instance->PlayPFX(*coinPFX, Owner().Position());
     Player::instance->SetHealth(Player::instance->Health() + kNourishment);
-    Sound::Play("Coin_Pickup");
+    Sound::Play(GameSound::Coin_Pickup);
 }

@@ -1,5 +1,6 @@
 #include "run/player/Player.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/device/Application.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleEmitter.h"
@@ -45,9 +46,6 @@ void Player::Describe(TypeInfo<Player>& type) {
     type.Field("evolvePFX", &Player::evolvePFX);
     type.Field("aboveWaterSplashPFX", &Player::aboveWaterSplashPFX);
     type.Field("deathPFX", &Player::deathPFX);
-    type.Method("UpgradeArt", &Player::UpgradeArt);
-    type.Method("EndOfGame", &Player::EndOfGame);
-    type.Method("ResetGame", &Player::ResetGame);
     type.Method("OnEnableMenu", &Player::OnEnableMenu);
 }
 
@@ -73,11 +71,11 @@ void Player::OnStart() {
     InputHandler::onTouchDown.Add(this, &Player::StopBoost);
     SetNewArt(*CharacterArtLoader::GetSelectedCharacter()->artObj);
     // Its item is silent until the fish swims.
-    movementLoop = Sound::Play("Move_Loop");
+    movementLoop = Sound::Play(GameSound::Move_Loop);
 }
 
 void Player::Restart() {
-    CancelCalls("UpgradeArt");
+    CancelCalls(&Player::UpgradeArt);
     Entity::Restart();
     SetHealth(maxHealth * 0.5f);
     SetCurrentState(PlayerStates::InWater);
@@ -97,7 +95,7 @@ void Player::Restart() {
     StartAsFry(Vec3One);
 
     AdController::LoadBannerAd();
-    Sound::UnpauseCategory("Move");
+    Sound::UnpauseCategory(GameSoundCategory::Move);
 }
 
 void Player::EntityUpdate(float dt) {
@@ -105,7 +103,7 @@ void Player::EntityUpdate(float dt) {
         Swim(dt);
     } else if (Input::PointerWentDown() && GameController::GetGameTime() > 0.1f &&
                GameController::CurrentState() == GameStates::Game) {
-        CancelCalls("ResetGame");
+        CancelCalls(&Player::ResetGame);
         ResetGame();
     }
 }

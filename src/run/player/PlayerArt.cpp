@@ -1,3 +1,4 @@
+#include "core/names/GameSounds.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Trail.h"
 #include "engine/physics/BoxCollider.h"
@@ -22,7 +23,7 @@ void Player::Init() {
     InitArt();
     StartAsFry(Vec3One * Progression(0).scale);
     ApplyEvoBuffs();
-    Sound::UnpauseCategory("Move");
+    Sound::UnpauseCategory(GameSoundCategory::Move);
 }
 
 void Player::InitArt() {

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/names/GameSounds.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleEmitter.h"
@@ -67,7 +68,7 @@ void Player::Starve(float dt) {
 }
 
 void Player::FlashWhenLow(float dt) {
-    const bool warning = Sound::IsPlaying("UI_TimeWarning");
+    const bool warning = Sound::IsPlaying(GameSound::UI_TimeWarning);
     if (currentHealth / maxHealth >= flashThreshold) {
         ResetPlayerMat();
         if (warning) StopLowHealthSounds();
@@ -77,14 +78,14 @@ void Player::FlashWhenLow(float dt) {
     const float pale = 1 - Clamp01(lowHealthFlash(lowHealthFlashTimer));
     playerMat->color = {1, pale, pale};
     if (!warning) {
-        Sound::Play("UI_TimeWarning");
-        Sound::Play("UI_TimeWarning_Bell");
+        Sound::Play(GameSound::UI_TimeWarning);
+        Sound::Play(GameSound::UI_TimeWarning_Bell);
     }
 }
 
 void Player::StopLowHealthSounds() {
-    Sound::Stop("UI_TimeWarning");
-    Sound::Stop("UI_TimeWarning_Bell");
+    Sound::Stop(GameSound::UI_TimeWarning);
+    Sound::Stop(GameSound::UI_TimeWarning_Bell);
 }
 
 void Player::ResetPlayerMat() {
@@ -101,11 +102,11 @@ void Player::SetLevel(int value) {
     lastLevelUpTime = GameController::GetGameTime();
     PlayEvolutionEffect();
 
-    if (IsCallPending("UpgradeArt")) {
+    if (IsCallPending(&Player::UpgradeArt)) {
         UpgradeArt();
-        CancelCalls("UpgradeArt");
+        CancelCalls(&Player::UpgradeArt);
     }
-    CallLater("UpgradeArt", kArtChangeDelay);
+    CallLater(&Player::UpgradeArt, kArtChangeDelay);
     level = value;
 
     CameraController::instance->StartScreenShake(0.5f, cameraShakeMod * 0.25f);
@@ -119,7 +120,7 @@ void Player::SetLevel(int value) {
 void Player::PlayEvolutionEffect() {
     if (const auto effect = Progression(level).evolutionPFX) {
         PFXPool::instance->PlayPFX(*effect, Owner().Position(), Owner().OwnLayer(), &Owner());
-        Sound::Play("Level_Up");
+        Sound::Play(GameSound::Level_Up);
     } else {
         evolvePFX->Play();
     }
@@ -137,11 +138,11 @@ void Player::Die() {
     SetCurrentState(PlayerStates::Dead);
     PlayDeathEffect();
     rotator->SetActive(false);
-    CancelCalls("UpgradeArt");
+    CancelCalls(&Player::UpgradeArt);
 
-    Sound::Play("Death_Impact");
-    Sound::Play("Death_Generic");
-    Sound::PauseCategory("Move");
+    Sound::Play(GameSound::Death_Impact);
+    Sound::Play(GameSound::Death_Generic);
+    Sound::PauseCategory(GameSoundCategory::Move);
     // Choosing a character lets the category go on, in the menu.
     movementLoop.SetVolume(0);
     StopLowHealthSounds();
@@ -151,7 +152,7 @@ void Player::Die() {
     ResetPlayerMat();
     Sound::Play(CharacterArtLoader::GetSelectedCharacter()->VODeath);
     if (trailRend) trailRend->SetWidthMultiplier(defaultTrailRendererWidth);
-    CallLater("EndOfGame", 0);
+    CallLater(&Player::EndOfGame, 0);
 }
 
 void Player::PlayDeathEffect() {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/math/Random.h"
@@ -85,7 +86,7 @@ void Player::UpdateMouth() {
         const float squaredDistance = (collider->Owner().Position().XY() - Position()).SquaredLength();
         open = 1 - std::min(1.0f, squaredDistance / (kGapeDistance * kGapeDistance));
     }
-    m_anim->SetFloat("MouthOpen", open);
+    m_anim->SetFloat(CharacterMouthAnimation::Parameter::MouthOpen, open);
 }
 
 void Player::TouchWhatIsAhead(float dt) {
@@ -125,7 +126,7 @@ void Player::TouchFood(Entity* food) {
     } else if (food) {
         food->Owner().SetActive(false);
     }
-    m_anim->Restart("Bite");
+    m_anim->Restart(CharacterMouthAnimation::State::Bite);
     CameraController::instance->StartScreenShake(0.1f, cameraShakeMod * 0.3f);
 }
 

@@ -24,7 +24,7 @@ void AnimationStart::Describe(TypeInfo<AnimationStart>& type) {
 void AnimationStart::OnEnable() {
     targetAnimator->Restart(defaultAnimName, Random::Range(minNormStart, maxNormStart));
     targetAnimator->SetSpeed(Random::Range(minSpeed, maxSpeed));
-    for (const std::string& name : startBools) targetAnimator->SetBool(name, true);
+    for (const AnimationName& name : startBools) targetAnimator->SetBool(name, true);
     for (const AnimFloat& entry : startFloats)
         targetAnimator->SetFloat(entry.name, Random::Range(entry.minValue, entry.maxValue));
 }

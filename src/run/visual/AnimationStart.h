@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "engine/animation/AnimationName.h"
 #include "engine/scene/Component.h"
 
 class Animator;
@@ -14,7 +14,7 @@ public:
     struct AnimFloat {
         static void Describe(TypeInfo<AnimFloat>& type);
 
-        std::string name;
+        AnimationName name;
         float minValue = 0, maxValue = 0;
     };
 
@@ -24,11 +24,11 @@ private:
     void OnEnable() override;
 
     Ref<Animator> targetAnimator;
-    std::string defaultAnimName;
+    AnimationName defaultAnimName;
     /// Shares of the state's length.
     float minNormStart = 0, maxNormStart = 0.5f;
     float minSpeed = 1, maxSpeed = 1;
     /// Parameters that are set to true.
-    std::vector<std::string> startBools;
+    std::vector<AnimationName> startBools;
     std::vector<AnimFloat> startFloats;
 };

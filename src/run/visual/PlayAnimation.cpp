@@ -12,11 +12,11 @@ void PlayAnimation::Describe(TypeInfo<PlayAnimation>& type) {
     type.Method("PlayAllAnimOut", &PlayAnimation::PlayAllAnimOut);
 }
 
-void PlayAnimation::PlayOn(Animator& animator, std::string_view state) {
+void PlayAnimation::PlayOn(Animator& animator, const AnimationName& state) {
     if (animator.Owner().IsActiveInScene()) animator.Restart(state);
 }
 
-void PlayAnimation::PlayOnAll(std::string_view state) {
+void PlayAnimation::PlayOnAll(const AnimationName& state) {
     for (const Ref<Animator> animator : animators) {
         if (animator) PlayOn(*animator, state);
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "engine/animation/AnimationName.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/Component.h"
 
@@ -17,9 +17,9 @@ public:
     void PlayAllAnimOut() { PlayOnAll(outString); }
 
 private:
-    static void PlayOn(Animator& animator, std::string_view state);
-    void PlayOnAll(std::string_view state);
+    static void PlayOn(Animator& animator, const AnimationName& state);
+    void PlayOnAll(const AnimationName& state);
 
-    std::string inString, outString;
+    AnimationName inString, outString;
     std::vector<Ref<Animator>> animators;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/reflect/TypeInfo.h"
@@ -48,7 +49,7 @@ void HealthBar::PlayEvolvePFX() {
 }
 
 void HealthBar::OnHealthChanged(float, float newHealth) {
-    if (newHealth > targetVal) fillAnimator->Restart("Add");
+    if (newHealth > targetVal) fillAnimator->Restart(GaugeDialAnimation::State::Add);
     targetVal = newHealth;
 
     if (newHealth > maxValue) {
@@ -59,5 +60,5 @@ void HealthBar::OnHealthChanged(float, float newHealth) {
         barRect->SetLocalScale(barScale);
         PlayEvolvePFX();
     }
-    bgAnimator->SetFloat("Health", Ratio(targetVal, maxValue));
+    bgAnimator->SetFloat(GaugeHealthAnimation::Parameter::Health, Ratio(targetVal, maxValue));
 }

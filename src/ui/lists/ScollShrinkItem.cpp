@@ -1,5 +1,6 @@
 #include "ui/lists/ScollShrinkItem.h"
 
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -23,6 +24,6 @@ void ScollShrinkItem::SetScale(float scale) {
     const bool onScreen = scale > kOffScreenScale;
     if (disableOffScreen) target.SetActive(onScreen);
     if (!onScreen || !target.IsActive()) return;
-    if (animateShrink) anim->SetFloat("Scale", scale);
+    if (animateShrink) anim->SetFloat(ShrinkingItemAnimation::Parameter::Scale, scale);
     if (scaleShrink && target.LocalScale() != defaultScale * scale) target.SetLocalScale(defaultScale * scale);
 }

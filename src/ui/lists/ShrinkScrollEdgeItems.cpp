@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/reflect/TypeInfo.h"
@@ -72,6 +73,6 @@ void ShrinkScrollEdgeItems::OnLateFrame() {
         const float position = Dot(toFrame.Point(item->itemTransform->Position()).XY() - frame.Min(), Along());
         item->SetScale(ScaleAt(position, showLeftArrow, showRightArrow));
     }
-    if (leftArrowAnim) leftArrowAnim->SetBool("On", showLeftArrow);
-    if (rightArrowAnim) rightArrowAnim->SetBool("On", showRightArrow);
+    if (leftArrowAnim) leftArrowAnim->SetBool(CarouselArrowAnimation::Parameter::On, showLeftArrow);
+    if (rightArrowAnim) rightArrowAnim->SetBool(CarouselArrowAnimation::Parameter::On, showRightArrow);
 }

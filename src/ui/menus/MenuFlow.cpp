@@ -1,5 +1,6 @@
 #include "ui/menus/MenuFlow.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "fishtank/tank/FishTank.h"
 #include "run/flow/GameController.h"
@@ -16,8 +17,8 @@ void StartRun(FunctionRef<void()> switchScreens) {
     switchScreens();
     FishTank::instance->Toggle(false);
     IntroSequence::instance->Init();
-    Sound::Play("Music_End");
-    Sound::Play("Music_Crash");
+    Sound::Play(GameSound::Music_End);
+    Sound::Play(GameSound::Music_Crash);
 }
 
 void ReturnToPage(PanelID leaving, CameraPositions camera, PanelID page) {

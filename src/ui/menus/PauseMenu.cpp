@@ -1,5 +1,6 @@
 #include "ui/menus/PauseMenu.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Log.h"
 #include "engine/reflect/TypeInfo.h"
@@ -14,8 +15,8 @@ void ReturnToRun(std::string_view logLine) {
     PanelManager::Instance->NavigateBack();
     Log::Info(logLine);
     GameController::SetCurrentState(GameStates::Game);
-    Sound::UnpauseCategory("Move");
-    Sound::Play("UI_Select_T");
+    Sound::UnpauseCategory(GameSoundCategory::Move);
+    Sound::Play(GameSound::UI_Select_T);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void PauseMenu::Resume() {
 void PauseMenu::Restart() {
     GameController::ResetGame.Raise();
     ReturnToRun("Restarting game from Pause Menu restart");
-    Sound::Stop("UI_TimeWarning");
+    Sound::Stop(GameSound::UI_TimeWarning);
 }
 
 void PauseMenu::Exit() {
@@ -51,7 +52,7 @@ void PauseMenu::Exit() {
     PanelManager::Instance->EnableScreen(PanelID::MainNav);
     ScreenScroller::Instance->SetCurrentPanel(PanelID::MainMenu);
     ScreenScroller::Instance->scrollEnabled = true;
-    Sound::UnpauseCategory("Move");
-    Sound::Play("UI_Back");
-    Sound::Stop("UI_TimeWarning");
+    Sound::UnpauseCategory(GameSoundCategory::Move);
+    Sound::Play(GameSound::UI_Back);
+    Sound::Stop(GameSound::UI_TimeWarning);
 }

@@ -1,5 +1,6 @@
 #include "ui/pages/UIMainNav.h"
 
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/reflect/TypeInfo.h"
 #include "engine/time/Clock.h"
@@ -29,7 +30,7 @@ void UIMainNav::Highlight(Predicate isCurrent) {
         if (current) currentHighlightIndex = i;
         anyCurrent |= current;
         button.SetInteractable(!current);
-        button.Owner().Require<Animator>().SetBool("Selected", current);
+        button.Owner().Require<Animator>().SetBool(NavButtonAnimation::Parameter::Selected, current);
     }
     arrowRectTrans->SetActive(anyCurrent);
 }

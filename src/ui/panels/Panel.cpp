@@ -1,5 +1,6 @@
 #include "ui/panels/Panel.h"
 
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Error.h"
 #include "engine/base/Strings.h"
@@ -22,7 +23,7 @@ void Panel::Describe(TypeInfo<Panel>& type) {
     type.Field("OnPanelEnabled", &Panel::OnPanelEnabled);
     type.Field("OnPanelDisabled", &Panel::OnPanelDisabled);
 
-    type.Method("Transition", &Panel::Transition);
+    type.Method("Transition", [](Panel& self, const AnimationName& name) { self.Transition(name); });
     type.Method("PerformDefaultOnTransition", &Panel::PerformDefaultOnTransition);
     type.Method("PerformDefaultOffTransition", &Panel::PerformDefaultOffTransition);
     type.Method("NavigateBack", &Panel::NavigateBack);
@@ -57,15 +58,19 @@ void Panel::Init() {
         Owner().SetActive(true);
         Owner().SetActive(false);
     }
-    if (Strings::IsBlank(defaultOnTransition)) defaultOnTransition = "On";
-    if (Strings::IsBlank(defaultOffTransition)) defaultOffTransition = "Off";
+    if (Strings::IsBlank(defaultOnTransition.name)) defaultOnTransition = DefaultTransition(true);
+    if (Strings::IsBlank(defaultOffTransition.name)) defaultOffTransition = DefaultTransition(false);
 }
 
-void Panel::Transition(std::string_view name) {
+AnimationName Panel::DefaultTransition(bool on) {
+    return {std::string(EnumName(on ? ScreenAnimation::State::On : ScreenAnimation::State::Off))};
+}
+
+void Panel::Transition(NameOf<NameKind::AnimatorState> name) {
     RequireAnimator();
     startupComplete = true;
 
-    const bool off = name == defaultOffTransition;
+    const bool off = name.Text() == defaultOffTransition.name;
     off ? TurnOff() : TurnOn();
     if (!Owner().IsActive()) return;
 

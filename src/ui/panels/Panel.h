@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationName.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/WiredEvent.h"
 #include "ui/panels/PanelID.h"
@@ -28,7 +29,7 @@ public:
     void Init();
 
     /// Plays a state from its start. Any but the default off transition counts as turning the screen on.
-    void Transition(std::string_view name);
+    void Transition(NameOf<NameKind::AnimatorState> name);
     void PerformDefaultOnTransition() { Transition(defaultOnTransition); }
     void PerformDefaultOffTransition() { Transition(defaultOffTransition); }
     void NavigateBack();
@@ -44,6 +45,7 @@ public:
     void SetDisableCallback(std::function<void()> callback) { disableCallback = std::move(callback); }
 
 private:
+    static AnimationName DefaultTransition(bool on);
     void OnEnable() override;
     void OnDisable() override;
 
@@ -63,8 +65,8 @@ private:
     /// Wakes the screen's components with the manager, so that they can be reached before it is first shown.
     bool callAwakeOnStartup = false;
     bool addToNavigationHistory = true;
-    std::string defaultOnTransition = "On";
-    std::string defaultOffTransition = "Off";
+    AnimationName defaultOnTransition = DefaultTransition(true);
+    AnimationName defaultOffTransition = DefaultTransition(false);
 
     std::vector<Ref<SceneObject>> enableObjectsOnEnable;
     std::vector<PanelID> otherPanelsToShow;

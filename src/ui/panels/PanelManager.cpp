@@ -94,7 +94,7 @@ void PanelManager::TurnOffScreenImmediately(PanelID id) {
     if (Panel* panel = FindOrWarn(id)) panel->Owner().SetActive(false);
 }
 
-void PanelManager::Transition(PanelID id, std::string_view name) {
+void PanelManager::Transition(PanelID id, NameOf<NameKind::AnimatorState> name) {
     if (Panel* panel = FindOrWarn(id)) panel->Transition(name);
 }
 

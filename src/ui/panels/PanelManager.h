@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/NameList.h"
 #include "engine/scene/Component.h"
 #include "ui/panels/PanelID.h"
 
@@ -35,7 +36,7 @@ public:
     void TurnOffScreenImmediately(PanelID id);
 
     void Transition(PanelID id) { EnableScreen(id); }
-    void Transition(PanelID id, std::string_view name);
+    void Transition(PanelID id, NameOf<NameKind::AnimatorState> name);
 
     void EnableOnlyScreen(PanelID id) { EnableOnlyScreens({&id, 1}); }
     void EnableOnlyScreens(std::span<const PanelID> ids);

@@ -1,5 +1,6 @@
 #include "ui/panels/PanelNotifier.h"
 
+#include "core/names/GameAnimations.h"
 #include "engine/reflect/TypeInfo.h"
 #include "ui/panels/PanelManager.h"
 
@@ -53,5 +54,6 @@ void PanelNotifier::TransitionOnly() {
 }
 
 void PanelNotifier::TransitionToLastScreen() {
-    if (const auto last = PanelManager::Instance->PeekLastScreen()) PanelManager::Instance->Transition(*last, "On");
+    if (const auto last = PanelManager::Instance->PeekLastScreen())
+        PanelManager::Instance->Transition(*last, ScreenAnimation::State::On);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationName.h"
 #include "engine/scene/Component.h"
 #include "ui/panels/PanelID.h"
 
@@ -13,7 +14,7 @@ public:
         static void Describe(TypeInfo<PanelNotifyTarget>& type);
 
         PanelID id = PanelID::MainMenu;
-        std::string transitionName;
+        AnimationName transitionName;
     };
 
     static void Describe(TypeInfo<PanelNotifier>& type);

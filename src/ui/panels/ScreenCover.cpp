@@ -1,5 +1,6 @@
 #include "ui/panels/ScreenCover.h"
 
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Error.h"
 #include "engine/graphics/Drawable.h"
@@ -26,19 +27,19 @@ void ScreenCover::OnWake() {
 }
 
 void ScreenCover::FadeOff(float duration, std::optional<Color> colour) {
-    Play("FadeOff", duration, colour);
+    Play(CoverAnimation::State::FadeOff, duration, colour);
 }
 
 void ScreenCover::FadeOn(float duration, std::optional<Color> colour, std::function<void()> endOfFadeCallback) {
     callbackWhenFaded = std::move(endOfFadeCallback);
-    Play("FadeOn", duration, colour);
+    Play(CoverAnimation::State::FadeOn, duration, colour);
 }
 
 void ScreenCover::Flash(float duration, std::optional<Color> colour) {
-    Play("Flash", duration, colour);
+    Play(CoverAnimation::State::Flash, duration, colour);
 }
 
-void ScreenCover::Play(std::string_view state, float duration, std::optional<Color> colour) {
+void ScreenCover::Play(CoverAnimation::State state, float duration, std::optional<Color> colour) {
     if (colorImage) {
         colorImage->SetEnabled(true);
         colorImage->SetColor(colour.value_or(Color::Black()));

@@ -10,6 +10,9 @@
 class Animator;
 class Drawable;
 class Image;
+namespace CoverAnimation {
+enum class State;
+}
 
 enum class ScreenCoverIDs { Main, Length };
 
@@ -28,7 +31,7 @@ public:
 private:
     void OnWake() override;
 
-    void Play(std::string_view state, float duration, std::optional<Color> colour);
+    void Play(CoverAnimation::State state, float duration, std::optional<Color> colour);
 
     void hideComplete();
     void CoverFadeOffComplete();

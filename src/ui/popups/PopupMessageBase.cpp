@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/base/Error.h"
 #include "engine/base/Log.h"
@@ -41,7 +42,7 @@ void PopupMessageBase::SetConfirmCallback(std::function<void()> callback) {
 
 void PopupMessageBase::DefaultConfirmCallback() {
     PanelManager::Instance->DisableScreen(PopupPanelId);
-    Sound::Play("UI_Select");
+    Sound::Play(GameSound::UI_Select);
 }
 
 std::optional<PopupIDs> PopupMessageBase::CurrentLayout() const {

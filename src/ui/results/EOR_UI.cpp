@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "core/names/GameAnimations.h"
+#include "core/names/GameSounds.h"
 #include "core/utility/TeskUtils.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/Sound.h"
@@ -182,8 +184,8 @@ Routine EOR_UI::ApplyScores() {
     }
 
     evoPFX->Play();
-    Sound::Play("UI_EOR_Burst");
-    eggProgressAnimator->SetBool("Filling", hasRoom);
+    Sound::Play(GameSound::UI_EOR_Burst);
+    eggProgressAnimator->SetBool(EggProgressAnimation::Parameter::Filling, hasRoom);
 
     const float scoreCountTime =
         currentScore < kSmallScore ? kSmallScoreCountTime : Clamp01(timeBetweenScoreTicks * currentScore);
@@ -197,8 +199,8 @@ Routine EOR_UI::ApplyScores() {
         const float barBefore = expSlider->Value();
         currentEXP = static_cast<int>(std::floor(Mix<double>(expOnEnter, newExp, t)));
         ShowExperience(currentEXP, maxEggXP);
-        Sound::Play("UI_ScoreTick");
-        if (expSlider->Value() < barBefore && hasRoom) burstAnimator->Restart("Burst_In");
+        Sound::Play(GameSound::UI_ScoreTick);
+        if (expSlider->Value() < barBefore && hasRoom) burstAnimator->Restart(BurstAnimation::State::Burst_In);
 
         const float level = (1 - t) * levelReached;
         if (const int artLevel = static_cast<int>(level); artLevel != currentArtLevel) {
@@ -210,7 +212,7 @@ Routine EOR_UI::ApplyScores() {
         co_await Wait::NextFrame();
     }
 
-    eggProgressAnimator->SetBool("Filling", false);
+    eggProgressAnimator->SetBool(EggProgressAnimation::Parameter::Filling, false);
     evoPFX->Stop();
     expOnEnter = currentEXP;
     inputEnabled = false;
@@ -223,27 +225,27 @@ void EOR_UI::RestartGame() {
     FishTank::instance->Toggle(false);
     PanelManager::Instance->NavigateBack();
     StopCounting();
-    Sound::Play("UI_Select");
+    Sound::Play(GameSound::UI_Select);
     PanelManager::Instance->SwitchToScreen(Panel::Containing(Owner()).Id(), PanelID::Game);
 }
 
 void EOR_UI::ReturnToMenu() {
-    Leave(CameraPositions::MainMenu, PanelID::MainMenu, "UI_Select_T");
+    Leave(CameraPositions::MainMenu, PanelID::MainMenu, GameSound::UI_Select_T);
 }
 
 void EOR_UI::ReturnToFishTank() {
-    Leave(CameraPositions::Fishtank, PanelID::FishTank, "UI_Select");
+    Leave(CameraPositions::Fishtank, PanelID::FishTank, GameSound::UI_Select);
 }
 
 void EOR_UI::ReturnToHatch() {
-    Leave(CameraPositions::Eggs, PanelID::Egg, "UI_Select");
+    Leave(CameraPositions::Eggs, PanelID::Egg, GameSound::UI_Select);
 }
 
 void EOR_UI::ReturnToCharacterSelect() {
-    Leave(CameraPositions::Feed, PanelID::CharacterSelect, "UI_Select");
+    Leave(CameraPositions::Feed, PanelID::CharacterSelect, GameSound::UI_Select);
 }
 
-void EOR_UI::Leave(CameraPositions camera, PanelID page, std::string_view sound) {
+void EOR_UI::Leave(CameraPositions camera, PanelID page, GameSound sound) {
     if (!inputEnabled) return;
     MenuFlow::ReturnToPage(PanelID::EOR, camera, page);
     GameController::SetCurrentState(GameStates::Menu);
@@ -253,7 +255,7 @@ void EOR_UI::Leave(CameraPositions camera, PanelID page, std::string_view sound)
 
 void EOR_UI::StopCounting() {
     StopRoutines();
-    eggProgressAnimator->SetBool("Filling", false);
+    eggProgressAnimator->SetBool(EggProgressAnimation::Parameter::Filling, false);
 }
 
 void EOR_UI::SetButtonsEnabledForFTUE(bool interactable) {

@@ -10,6 +10,7 @@ class Label;
 class ParticleEmitter;
 class Slider;
 enum class CameraPositions;
+enum class GameSound;
 enum class PanelID;
 
 /// The end-of-round screen. It stores the round's result at once, then shows the score pouring into the egg bar while
@@ -46,7 +47,7 @@ private:
     void ScaleFish(float level);
     Routine ApplyScores();
     void StopCounting();
-    void Leave(CameraPositions camera, PanelID page, std::string_view sound);
+    void Leave(CameraPositions camera, PanelID page, GameSound sound);
 
     Ref<SceneObject> fishContainer;
     Ref<SceneObject> tankButtonCharacterContainer;

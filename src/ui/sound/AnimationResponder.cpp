@@ -1,5 +1,6 @@
 #include "ui/sound/AnimationResponder.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/reflect/TypeInfo.h"
 
@@ -9,5 +10,5 @@ void AnimationResponder::Describe(TypeInfo<AnimationResponder>& type) {
 }
 
 void AnimationResponder::PlaySnapAudio() {
-    Sound::Play("Jaw_Generic");
+    Sound::Play(GameSound::Jaw_Generic);
 }

@@ -1,5 +1,6 @@
 #include "ui/sound/AudioUtil.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
@@ -22,18 +23,21 @@ void AudioUtil::Describe(TypeInfo<AudioUtil>& type) {
 void AudioUtil::OnWake() {
     MuteSFX(Preferences::GetInt(kEffectsKey) == 1);
     MuteMusic(Preferences::GetInt(kMusicKey) == 1);
-    Sound::Play("UI_TitleStart");
+    Sound::Play(GameSound::UI_TitleStart);
 }
 
 void AudioUtil::MuteSFX(bool mute) {
-    for (const char* category : {"SFX", "UI", "Ambience"}) Sound::SetCategoryVolume(category, mute ? 0 : 1);
-    Sound::SetCategoryVolume("VO", mute ? 0 : kVoiceVolume);
+    for (const GameSoundCategory category :
+         {GameSoundCategory::SFX, GameSoundCategory::UI, GameSoundCategory::Ambience}) {
+        Sound::SetCategoryVolume(category, mute ? 0 : 1);
+    }
+    Sound::SetCategoryVolume(GameSoundCategory::VO, mute ? 0 : kVoiceVolume);
     isSFXMuted = mute;
     Preferences::SetInt(kEffectsKey, mute);
 }
 
 void AudioUtil::MuteMusic(bool mute) {
-    Sound::SetCategoryVolume("Music", mute ? 0 : 1);
+    Sound::SetCategoryVolume(GameSoundCategory::Music, mute ? 0 : 1);
     isMusicMuted = mute;
     Preferences::SetInt(kMusicKey, mute);
 }

@@ -1,5 +1,6 @@
 #include "ui/sound/MuteButtons.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/reflect/TypeInfo.h"
@@ -9,7 +10,7 @@ namespace {
 /// A stored switch and the master category that it silences.
 struct Switch {
     std::string_view key;
-    std::string_view category;
+    GameSoundCategory category;
 
     /// Sets the category's volume by the switch, and answers whether it is muted.
     bool Apply(float volume) const {
@@ -24,8 +25,8 @@ struct Switch {
     }
 };
 
-constexpr Switch kMusic{"MutedMusic", "Music_Master"};
-constexpr Switch kEffects{"MutedSFX", "SFX_Master"};
+constexpr Switch kMusic{"MutedMusic", GameSoundCategory::Music_Master};
+constexpr Switch kEffects{"MutedSFX", GameSoundCategory::SFX_Master};
 
 }  // namespace
 
@@ -40,8 +41,8 @@ void MuteButtons::Describe(TypeInfo<MuteButtons>& type) {
 }
 
 void MuteButtons::OnWake() {
-    defaultMusicVol = Sound::CategoryVolume("Music");
-    defaultSFXVol = Sound::CategoryVolume("SFX");
+    defaultMusicVol = Sound::CategoryVolume(GameSoundCategory::Music);
+    defaultSFXVol = Sound::CategoryVolume(GameSoundCategory::SFX);
     ToggleMusicButtons(kMusic.Apply(defaultMusicVol));
     ToggleSFXButtons(kEffects.Apply(defaultSFXVol));
 

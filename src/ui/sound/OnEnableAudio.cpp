@@ -1,7 +1,8 @@
 #include "ui/sound/OnEnableAudio.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 
 void OnEnableAudio::OnEnable() {
-    Sound::Play("Spooky_Tank");
+    Sound::Play(GameSound::Spooky_Tank);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/Quenvale/Events/EventManager.h"
+#include "core/names/GameAnimations.h"
 #include "core/utility/DebugLogging.h"
 #include "core/utility/Utils.h"
 #include "engine/animation/Animator.h"
@@ -316,5 +317,5 @@ void FTUEManager::SpawnArrow(ArrowTypes type, SceneObject& locator, float distan
     auto* stick = arrow.Find<StickToOtherTransformsPosition>();
     if (!stick) throw Error("Could not find StickToOtherTransformsPosition component on '{}'", arrow.Name());
     stick->Follow(locator, offset + pose->side * distance);
-    arrow.Require<Animator>().SetFloat("Direction", pose->direction);
+    arrow.Require<Animator>().SetFloat(TutorialArrowAnimation::Parameter::Direction, pose->direction);
 }

@@ -1,5 +1,6 @@
 #include "ui/tutorial/UI_FTUEScreen.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/reflect/TypeInfo.h"
@@ -43,12 +44,12 @@ void UI_FTUEScreen::OnEnable() {
 
     if (popupID != PopupIDs::None) QueuePopup();
     GameController::SetCurrentState(GameStates::FTUEPanel);
-    Sound::Play("UI_Tab");
+    Sound::Play(GameSound::UI_Tab);
 }
 
 void UI_FTUEScreen::OnDisable() {
     autoProgressTracker = 0;
-    Sound::Play("UI_Select");
+    Sound::Play(GameSound::UI_Select);
 }
 
 void UI_FTUEScreen::OnFrame() {

@@ -1,5 +1,6 @@
 #include "ui/widgets/Collider2DButton.h"
 
+#include "core/names/GameSounds.h"
 #include "engine/audio/Sound.h"
 #include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
@@ -38,7 +39,7 @@ void Collider2DButton::OnTouchDown() {
 void Collider2DButton::OnTouchUp() {
     if (!std::exchange(touchDown, false) || !interactable || !Covers(InputHandler::GetTouchPos())) return;
     OnClick.Raise();
-    Sound::Play("UI_Select");
+    Sound::Play(GameSound::UI_Select);
 }
 
 bool Collider2DButton::Covers(Vec2 screenPoint) const {

@@ -3,6 +3,23 @@
 #include "engine/scene/Probe.h"
 #include "support/EngineTest.h"
 
+namespace {
+
+enum class TestState { Idle, Off, Swim };
+enum class TestParameter { Bite, Open };
+enum class OtherGraphState { Idle };
+
+using TestLists =
+    NameLists<ListedNames<TestState, NameKind::AnimatorState>, ListedNames<TestParameter, NameKind::AnimatorParameter>,
+              ListedNames<OtherGraphState, NameKind::AnimatorState, "fish/Other">>;
+
+}  // namespace
+
+template <class E>
+requires TestLists::kHolds<E>
+struct NameList<E> : TestLists::Of<E> {
+};
+
 class Animation : public EngineTest {
 protected:
     Animation() { Probe::Prepare(); }
@@ -20,9 +37,9 @@ TEST_F(Animation, TracksDriveFieldsAndEventsFireOnceALap) {
         "tracks": {"Tail:position.y": [[0, 0], [1, 6, "linear"]], "Tail:angles": 30, ":Probe.number": [[0, 2], [1, 4]]},
         "events": [[0, "Ping"], [0.75, "Note", "late"]]}}})");
     At("A/Tail").SetLocalPosition({5, 0, 0});
-    animator.Play("Swim");
+    animator.Play(TestState::Swim);
     Step(15);
-    animator.Play("Swim");
+    animator.Play(TestState::Swim);
     Step(15);
     EXPECT_LT((At("A/Tail").LocalPosition() - Vec3(5, 3, 0)).Length(), 1e-4);
     EXPECT_EQ(At("A/Tail").LocalAngles(), Vec3(0, 0, 30));
@@ -37,10 +54,10 @@ TEST_F(Animation, ParametersPoseStatesAndTakeTransitions) {
                    "Bite": {"length": 0.1, "next": "Gape", "tracks": {":Probe.number": -1}}},
         "transitions": [{"to": "Bite", "when": {"Bite": true}}]})");
     const float& number = At("A").Require<Probe>().number;
-    animator.SetFloat("Open", 0.25f);
+    animator.SetFloat(TestParameter::Open, 0.25f);
     Step();
     EXPECT_EQ(number, 2);
-    animator.SetTrigger("Bite");
+    animator.SetTrigger(TestParameter::Bite);
     Step();
     EXPECT_EQ(number, -1);
     Step(10);
@@ -51,11 +68,11 @@ TEST_F(Animation, AnEventThatSwitchesTheObjectOffEndsTheState) {
     Animator& animator = Load(R"({"entry": "Idle", "states": {"Idle": {}, "Other": {},
         "Off": {"length": 0.1, "next": "Other", "events": [[0.1, "Ping"], [0.1, "Note", "too late"]]}}})");
     Probe::reactions["A.ping"] = [](Probe& self) { self.Owner().SetActive(false); };
-    animator.Play("Off");
+    animator.Play(TestState::Off);
     Step(20);
     At("A").SetActive(true);
     EXPECT_EQ(Probe::TakeTrace(), "A.ping A.disable A.enable");
-    EXPECT_TRUE(animator.IsPlaying("Idle"));
+    EXPECT_TRUE(animator.IsPlaying(TestState::Idle));
 }
 
 TEST_F(Animation, WhatAGraphNamesMustExist) {
@@ -77,4 +94,12 @@ TEST_F(Animation, WithAReachThePoseWaitsForACameraButEventsDoNot) {
     At("A").SetPosition({0, 6, 0});
     Step();
     EXPECT_EQ(number, 7);
+}
+
+TEST_F(Animation, ANameListedForAnotherGraphIsLoggedEvenWhereTheGraphHasIt) {
+    Animator& animator = Load(R"({"entry": "Idle", "states": {"Idle": {}}})");
+    animator.Restart(TestState::Idle);
+    EXPECT_EQ(Logged("is listed for"), 0);
+    animator.Restart(OtherGraphState::Idle);
+    EXPECT_EQ(Logged("is listed for the animation fish/Other"), 1);
 }

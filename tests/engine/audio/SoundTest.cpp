@@ -9,6 +9,21 @@
 
 namespace {
 
+enum class TestSound { Bite, Level_Up, Move_Loop, Yodel };
+enum class TestCategory { Inner, Outer };
+
+using TestLists =
+    NameLists<ListedNames<TestSound, NameKind::SoundItem>, ListedNames<TestCategory, NameKind::SoundCategory>>;
+
+}  // namespace
+
+template <class E>
+requires TestLists::kHolds<E>
+struct NameList<E> : TestLists::Of<E> {
+};
+
+namespace {
+
 struct FakeMixer : MixerDevice {
     void Play(int voice, const std::string&, int semitones, bool, float volume) override {
         pitches.push_back(semitones);
@@ -41,32 +56,32 @@ protected:
 };
 
 TEST_F(SoundTest, WithoutAMixerSoundsStillLastAsLongAsTheirRecordings) {
-    const SoundHandle loop = Sound::Play("Move_Loop");
-    const SoundHandle jingle = Sound::Play("Level_Up");
+    const SoundHandle loop = Sound::Play(TestSound::Move_Loop);
+    const SoundHandle jingle = Sound::Play(TestSound::Level_Up);
     StepSeconds(0.5f);
-    Sound::PauseCategory("Outer");
+    Sound::PauseCategory(TestCategory::Outer);
     StepSeconds(10);
-    EXPECT_TRUE(Sound::IsPlaying("Level_Up"));
+    EXPECT_TRUE(Sound::IsPlaying(TestSound::Level_Up));
 
-    Sound::UnpauseCategory("Outer");
+    Sound::UnpauseCategory(TestCategory::Outer);
     StepSeconds(10);
     EXPECT_FALSE(jingle);
     EXPECT_TRUE(loop);
-    Sound::Stop("Move_Loop");
+    Sound::Stop(TestSound::Move_Loop);
     EXPECT_FALSE(loop);
 }
 
 TEST_F(SoundTest, WhatIsHeardFollowsTheHandleEveryCategoryAndTheMute) {
     FakeMixer& mixer = InstallMixer();
-    Sound::Play("Move_Loop");
-    const SoundHandle loop = Sound::Play("Move_Loop");
+    Sound::Play(TestSound::Move_Loop);
+    const SoundHandle loop = Sound::Play(TestSound::Move_Loop);
     ASSERT_EQ(mixer.volumes.size(), 1u);
     const float& heard = mixer.volumes.begin()->second;
     EXPECT_FLOAT_EQ(heard, 0.4f);
 
     loop.SetVolume(1);
-    Sound::SetCategoryVolume("Inner", 0);
-    EXPECT_EQ(Sound::CategoryVolume("Inner"), 0);
+    Sound::SetCategoryVolume(TestCategory::Inner, 0);
+    EXPECT_EQ(Sound::CategoryVolume(TestCategory::Inner), 0);
     StepSeconds(0.5f);
     EXPECT_NEAR(heard, 0.25f, 0.01f);
 
@@ -79,15 +94,15 @@ TEST_F(SoundTest, WhatIsHeardFollowsTheHandleEveryCategoryAndTheMute) {
 TEST_F(SoundTest, RepeatsAreSpacedAndTakeTheirPitchesInTurn) {
     const FakeMixer& mixer = InstallMixer();
     for (int frame = 0; frame < 16; ++frame) {
-        Sound::Play("Bite");
+        Sound::Play(TestSound::Bite);
         Step();
     }
     EXPECT_EQ(mixer.pitches, (std::vector{0, 2, 0}));
 }
 
 TEST_F(SoundTest, AnUnknownItemIsLoggedInCodeAndFailsTheLoadInContent) {
-    EXPECT_FALSE(Sound::Play(""));
-    EXPECT_FALSE(Sound::Play("Yodel"));
+    EXPECT_FALSE(Sound::Play(SoundId{}));
+    EXPECT_FALSE(Sound::Play(TestSound::Yodel));
     EXPECT_EQ(Logged("no sound item"), 1);
 
     Types::Add<Speaker>();

@@ -10,7 +10,7 @@ void Probe::Describe(TypeInfo<Probe>& type) {
     type.Field("notesFrames", &Probe::notesFrames);
     type.Method("Note", &Probe::Note);
     type.Method("Note", [](Probe& self, int number) { self.Note("#" + std::to_string(number)); });
-    type.Method("Ping", [](Probe& self) { self.Note("ping"); });
+    type.Method("Ping", &Probe::Ping);
     type.Method("Hide", [](Probe&, SceneObject& object) { object.SetActive(false); });
 }
 

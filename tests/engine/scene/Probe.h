@@ -20,6 +20,7 @@ public:
     static std::string TakeTrace();
 
     void Note(const std::string& what);
+    void Ping() { Note("ping"); }
 
     static inline std::map<std::string, std::function<void(Probe&)>> reactions;
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Probe.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/Button.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -97,15 +98,16 @@ TEST_F(Routines, StopWithTheirObjectEvenInMidStep) {
 TEST_F(Routines, DelayedCallsGoOnWhileInactiveAndNeverRunAtOnce) {
     probe->Owner().SetActive(false);
     Probe::TakeTrace();
-    Probe::reactions["P.ping"] = [](Probe& self) { self.CallLater("Ping", 0); };
-    probe->CallLater("Ping", 0);
+    Probe::reactions["P.ping"] = [](Probe& self) { self.CallLater(&Probe::Ping, 0); };
+    probe->CallLater(&Probe::Ping, 0);
     EXPECT_EQ(Probe::TakeTrace(), "");
     Step();
     EXPECT_EQ(Probe::TakeTrace(), "P.ping");
-    EXPECT_TRUE(probe->IsCallPending("Ping"));
-    probe->CancelCalls("Ping");
+    EXPECT_TRUE(probe->IsCallPending(&Probe::Ping));
+    probe->CancelCalls(&Probe::Ping);
     Step();
     EXPECT_EQ(Probe::TakeTrace(), "");
+    EXPECT_THROW(probe->CallLater(&Button::Click, 0), ArgumentError) << "a method of another type";
 }
 
 TEST_F(Routines, AStallIsShortForTheWorldButNotForTheWallClock) {

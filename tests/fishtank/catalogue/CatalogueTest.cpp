@@ -1,3 +1,4 @@
+#include "core/names/GameAnimations.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Error.h"
 #include "engine/graphics/Trail.h"
@@ -100,8 +101,8 @@ TEST_F(CatalogueTest, EveryCharacterHasNineFormsThatGapeAndBite) {
             art.EnableOnlyArtForLevel(level + 1);
             EXPECT_EQ(art.Owner().FindAllBelow<Trail>(), std::vector{form.characterTrail});
             EXPECT_EQ(form.meshParent.Get(), &form.artGO->Child(0));
-            EXPECT_TRUE(form.characterAnimator->HasState("Bite"));
-            EXPECT_TRUE(form.characterAnimator->HasParameter("MouthOpen"));
+            EXPECT_TRUE(form.characterAnimator->HasState(CharacterMouthAnimation::State::Bite));
+            EXPECT_TRUE(form.characterAnimator->HasParameter(CharacterMouthAnimation::Parameter::MouthOpen));
         }
         art.EnableOnlyArtForLevel(0);
         EXPECT_EQ(art.Owner().FindBelow<Trail>(), nullptr);

@@ -6,6 +6,16 @@
 
 namespace {
 
+/// The sounds that the effects' own animations play.
+enum class EffectSound { Explosion, Grow, Splash };
+
+}  // namespace
+
+template <>
+struct NameList<EffectSound> : ListedNames<EffectSound, NameKind::SoundItem> {};
+
+namespace {
+
 class PFXPoolTest : public GameTest {
 protected:
     PFXPoolTest() {
@@ -48,8 +58,9 @@ TEST_F(PFXPoolTest, RecoloursForOnePlayAndSkipsTransparentAndSurplusColours) {
 
 TEST_F(GameTest, AnEffectThatIsHeardSoundsEveryTimeItPlays) {
     LoadObjects(R"({ "Pool": { "PFXPool": {} } })");
-    for (const auto& [effect, sound] :
-         {std::pair{"Splash", "Splash"}, {"MineExplosion", "Explosion"}, {"Transformation", "Grow"}}) {
+    for (const auto& [effect, sound] : {std::pair{"Splash", EffectSound::Splash},
+                                        {"MineExplosion", EffectSound::Explosion},
+                                        {"Transformation", EffectSound::Grow}}) {
         const SceneObject& original = Resources::Template(std::string("templates/effects/") + effect);
         for (int play = 1; play <= 2; ++play) {
             PFXPool::instance->PlayPFX(original, {});
