@@ -20,7 +20,10 @@ void Player::SetNewArt(const CharacterArt& newArtObj) {
 
 void Player::Init() {
     InitArt();
-    StartAsFry(Vec3One * Progression(0).scale);
+    scale = Vec3One * Progression(0).scale;
+    WearArtOf(0);
+    rotator->SetLocalScale(scale);
+    ShowFirstView();
     ApplyEvoBuffs();
     Sound::UnpauseCategory("Move");
 }
@@ -32,13 +35,16 @@ void Player::InitArt() {
 }
 
 void Player::StartAsFry(Vec3 startScale) {
-    const GameProgressionSettings& first = Progression(0);
     WearArtOf(0);
     scale = startScale;
     rotator->SetAngles({});
     rotator->SetLocalScale(scale);
     trailRend->SetWidthMultiplier(targetTrailRendScale);
+    ShowFirstView();
+}
 
+void Player::ShowFirstView() {
+    const GameProgressionSettings& first = Progression(0);
     CameraController::instance->SetCurrentOrtho(first.cameraOrthoSize);
     if (first.skyboxOverride) GameController::instance->ForceUpdateSkybox(first.skyboxOverride);
 }
