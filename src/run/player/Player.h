@@ -124,6 +124,7 @@ private:
     void StartAsFry(Vec3 startScale);
     void ShowFirstView();
     void UpgradeArt() { WearArtOf(level); }
+    /// Puts on the model of `artLevel`, with the size, collider, view and wake of the present level.
     void WearArtOf(int artLevel);
     void GrowAndFace(float dt);
 

@@ -21,6 +21,7 @@ void Player::SetNewArt(const CharacterArt& newArtObj) {
 void Player::Init() {
     InitArt();
     scale = Vec3One * Progression(0).scale;
+    // The level is left as it is, so a form chosen after a run is sized for that run's last level until the next one.
     WearArtOf(0);
     rotator->SetLocalScale(scale);
     ShowFirstView();
@@ -61,7 +62,7 @@ void Player::WearArtOf(int artLevel) {
     m_anim = art.characterAnimator;
     trailRend = art.characterTrail;
 
-    const GameProgressionSettings& settings = Progression(artLevel);
+    const GameProgressionSettings& settings = Progression(level);
     targetScale = Vec3One * settings.scale;
     defaultTrailRendererWidth = trailRend->WidthMultiplier();
     targetTrailRendScale = defaultTrailRendererWidth * settings.scale;
