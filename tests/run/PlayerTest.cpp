@@ -11,6 +11,7 @@
 #include "run/levelobjects/ForceModifier.h"
 #include "state/Inventory.h"
 #include "support/RunTest.h"
+#include "ui/menus/PauseMenu.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST_F(RunTest, AMineKillsAtAnyLevelAndSilencesTheHungerAlarm) {
 TEST_F(RunTest, LeavingARunSilencesTheHungerAlarm) {
     Fish().SetHealth(1);
     Step();
-    GameController::ResetGame.Raise();
-    GameController::SetCurrentState(GameStates::Menu);
+    ASSERT_TRUE(Sound::IsPlaying("UI_TimeWarning"));
+    Scene::Root().FindBelow<PauseMenu>(Search::IncludeInactive)->Exit();
     StepSeconds(0.3f);
     EXPECT_FALSE(Sound::IsPlaying("UI_TimeWarning"));
 }
