@@ -90,7 +90,8 @@ TEST_F(RunTest, AFreshTouchShowsTheKnobAtRestUntilTheFingerMoves) {
 TEST_F(GameTest, TheStickSteersAFingerThatWasDownBeforeTheRunShowed) {
     Launch();
     Vec2 axis;
-    JoyStick::OnAxisChange.Add([&axis](Vec2 value) { axis = value; });
+    const Listener<Vec2> follow = [&axis](Vec2 value) { axis = value; };
+    JoyStick::OnAxisChange.Add(follow);
     Finger finger([this] { Step(); });
     finger.Down({270, 500});
     GameController::ResetGame.Raise();
@@ -100,6 +101,7 @@ TEST_F(GameTest, TheStickSteersAFingerThatWasDownBeforeTheRunShowed) {
     EXPECT_NEAR(axis.x, 0, 0.01);
     EXPECT_GT(axis.y, 0.5f);
     finger.Up();
+    JoyStick::OnAxisChange.Remove(follow);
 }
 
 TEST_F(GameTest, TheFishWaitsOutOfSightBehindTheMenuUntilARunBegins) {
