@@ -1,3 +1,4 @@
+#include "engine/base/Error.h"
 #include "engine/graphics/Trail.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/ui/AnchoredRect.h"
@@ -13,6 +14,15 @@ using enum GameStates;
 struct Counter : Entity {
     void EntityUpdate(float /*dt*/) override { order->push_back(this); }
     std::vector<Counter*>* order = nullptr;
+};
+
+/// Stores how many turns it has had, under its name, and raises after storing if it is broken.
+struct Tally : Entity {
+    void EntityUpdate(float /*dt*/) override {
+        Preferences::SetInt(Owner().Name(), Preferences::GetInt(Owner().Name()) + 1);
+        if (broken) throw Error("{} lost a fin", Owner().Name());
+    }
+    bool broken = false;
 };
 
 TEST_F(RunTest, PoppingAStateMayPushTheOneThatIsLeft) {
@@ -56,6 +66,17 @@ TEST_F(RunTest, EntitiesKeepTheirTurnWhenSwitchedOffOrWhenOthersGo) {
     EXPECT_EQ(pass(), std::vector({b, c, b}));
     b->SetEnabled(false);
     EXPECT_EQ(pass(), std::vector({c}));
+}
+
+TEST_F(RunTest, AnEntityThatRaisesTakesBackOnlyWhatItStoredAndTheOthersGoOn) {
+    for (const std::string_view name : {"Before", "Broken", "After"}) {
+        Scene::Create(std::string(name)).Add<Tally>().broken = name == "Broken";
+    }
+    expectedErrors = 3;
+    Step(3);
+    EXPECT_EQ(Preferences::GetInt("Before"), 3);
+    EXPECT_FALSE(Preferences::HasKey("Broken"));
+    EXPECT_EQ(Preferences::GetInt("After"), 3);
 }
 
 TEST_F(RunTest, OnlyWhereATouchBeganDecidesWhetherItSteers) {
