@@ -1,4 +1,6 @@
+#include "engine/device/Display.h"
 #include "engine/ui/AnchoredRect.h"
+#include "run/camera/CameraController.h"
 #include "run/enemies/ChargingEnemy.h"
 #include "run/enemies/ShootingEnemy.h"
 #include "run/spawners/ShootingFishSpawner.h"
@@ -90,6 +92,17 @@ TEST_F(EnemiesTest, ADashingFishIsDodgedByLeavingItsLineAndReturnsItsIconOnce) {
     GameController::ResetGame.Raise();
     const SceneObject* icon = &WarningIconManager::instance->GetIcon();
     EXPECT_NE(&WarningIconManager::instance->GetIcon(), icon);
+}
+
+// It is put where it was made or last went out of sight, and would show there, and bite, for a frame.
+TEST_F(EnemiesTest, ADashingFishAppearsOnlyAtTheEdgeItEntersBy) {
+    SceneObject& dart = Put("enemies/Dart", {0, 4});
+    Fish().Owner().Move({0, 4, 0});
+    const SceneObject& body = *dart.FindChild("Visual");
+    while (!body.IsActive()) Step();
+    EXPECT_NEAR(dart.Position().x, CameraController::instance->GetWorldPos(Display::Size()).x, 0.01f);
+    StepSeconds(3);
+    EXPECT_FALSE(IsDead());
 }
 
 TEST_F(EnemiesTest, ADashingFishIsAnnouncedOnItsLineUntilItComes) {
