@@ -57,6 +57,28 @@ TEST_F(EnemiesTest, AJellyfishStingsOnlyAfterAnUnbrokenStay) {
     EXPECT_TRUE(IsDead());
 }
 
+TEST_F(EnemiesTest, AJellyfishBackFromThePoolCountsTheStayFromItsReturn) {
+    SceneObject& jelly = Put("enemies/reef/JellyPink", {8, 0});
+    const auto stay = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Fish().Owner().SetPosition(jelly.Position() - Vec3(3.3f, 0, 0));
+            Step();
+        }
+    };
+    stay(100);
+    ASSERT_TRUE(IsDead());
+
+    GameController::ResetGame.Raise();
+    Step();
+    ASSERT_FALSE(jelly.IsActive());
+    jelly.SetPosition(Vec3(Fish().Position() + Vec2(8, 0)));
+    jelly.SetActive(true);
+    stay(60);
+    EXPECT_FALSE(IsDead()) << "stung by the stay of the run before";
+    stay(30);
+    EXPECT_TRUE(IsDead());
+}
+
 TEST_F(EnemiesTest, ACoinFishFleesAndPaysEvenWithoutASpawnPoint) {
     SceneObject& fish = Put("enemies/reef/CoinFish", {4, 0});
     StepSeconds(1);
