@@ -1,4 +1,6 @@
+#include "engine/device/Display.h"
 #include "engine/ui/AnchoredRect.h"
+#include "run/camera/CameraController.h"
 #include "run/enemies/ChargingEnemy.h"
 #include "run/enemies/ShootingEnemy.h"
 #include "run/spawners/ShootingFishSpawner.h"
@@ -55,6 +57,28 @@ TEST_F(EnemiesTest, AJellyfishStingsOnlyAfterAnUnbrokenStay) {
     EXPECT_TRUE(IsDead());
 }
 
+TEST_F(EnemiesTest, AJellyfishBackFromThePoolCountsTheStayFromItsReturn) {
+    SceneObject& jelly = Put("enemies/reef/JellyPink", {8, 0});
+    const auto stay = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Fish().Owner().SetPosition(jelly.Position() - Vec3(3.3f, 0, 0));
+            Step();
+        }
+    };
+    stay(100);
+    ASSERT_TRUE(IsDead());
+
+    GameController::ResetGame.Raise();
+    Step();
+    ASSERT_FALSE(jelly.IsActive());
+    jelly.SetPosition(Vec3(Fish().Position() + Vec2(8, 0)));
+    jelly.SetActive(true);
+    stay(60);
+    EXPECT_FALSE(IsDead()) << "stung by the stay of the run before";
+    stay(30);
+    EXPECT_TRUE(IsDead());
+}
+
 TEST_F(EnemiesTest, ACoinFishFleesAndPaysEvenWithoutASpawnPoint) {
     SceneObject& fish = Put("enemies/reef/CoinFish", {4, 0});
     StepSeconds(1);
@@ -90,6 +114,17 @@ TEST_F(EnemiesTest, ADashingFishIsDodgedByLeavingItsLineAndReturnsItsIconOnce) {
     GameController::ResetGame.Raise();
     const SceneObject* icon = &WarningIconManager::instance->GetIcon();
     EXPECT_NE(&WarningIconManager::instance->GetIcon(), icon);
+}
+
+// It is put where it was made or last went out of sight, and would show there, and bite, for a frame.
+TEST_F(EnemiesTest, ADashingFishAppearsOnlyAtTheEdgeItEntersBy) {
+    SceneObject& dart = Put("enemies/Dart", {0, 4});
+    Fish().Owner().Move({0, 4, 0});
+    const SceneObject& body = *dart.FindChild("Visual");
+    while (!body.IsActive()) Step();
+    EXPECT_NEAR(dart.Position().x, CameraController::instance->GetWorldPos(Display::Size()).x, 0.01f);
+    StepSeconds(3);
+    EXPECT_FALSE(IsDead());
 }
 
 TEST_F(EnemiesTest, ADashingFishIsAnnouncedOnItsLineUntilItComes) {

@@ -1,3 +1,4 @@
+#include "engine/base/Error.h"
 #include "engine/graphics/Trail.h"
 #include "engine/preferences/Preferences.h"
 #include "engine/ui/AnchoredRect.h"
@@ -13,6 +14,15 @@ using enum GameStates;
 struct Counter : Entity {
     void EntityUpdate(float /*dt*/) override { order->push_back(this); }
     std::vector<Counter*>* order = nullptr;
+};
+
+/// Stores how many turns it has had, under its name, and raises after storing if it is broken.
+struct Tally : Entity {
+    void EntityUpdate(float /*dt*/) override {
+        Preferences::SetInt(Owner().Name(), Preferences::GetInt(Owner().Name()) + 1);
+        if (broken) throw Error("{} lost a fin", Owner().Name());
+    }
+    bool broken = false;
 };
 
 TEST_F(RunTest, PoppingAStateMayPushTheOneThatIsLeft) {
@@ -58,6 +68,17 @@ TEST_F(RunTest, EntitiesKeepTheirTurnWhenSwitchedOffOrWhenOthersGo) {
     EXPECT_EQ(pass(), std::vector({c}));
 }
 
+TEST_F(RunTest, AnEntityThatRaisesTakesBackOnlyWhatItStoredAndTheOthersGoOn) {
+    for (const std::string_view name : {"Before", "Broken", "After"}) {
+        Scene::Create(std::string(name)).Add<Tally>().broken = name == "Broken";
+    }
+    expectedErrors = 3;
+    Step(3);
+    EXPECT_EQ(Preferences::GetInt("Before"), 3);
+    EXPECT_FALSE(Preferences::HasKey("Broken"));
+    EXPECT_EQ(Preferences::GetInt("After"), 3);
+}
+
 TEST_F(RunTest, OnlyWhereATouchBeganDecidesWhetherItSteers) {
     Vec2 axis;
     const Listener<Vec2> follow = [&axis](Vec2 value) { axis = value; };
@@ -90,7 +111,8 @@ TEST_F(RunTest, AFreshTouchShowsTheKnobAtRestUntilTheFingerMoves) {
 TEST_F(GameTest, TheStickSteersAFingerThatWasDownBeforeTheRunShowed) {
     Launch();
     Vec2 axis;
-    JoyStick::OnAxisChange.Add([&axis](Vec2 value) { axis = value; });
+    const Listener<Vec2> follow = [&axis](Vec2 value) { axis = value; };
+    JoyStick::OnAxisChange.Add(follow);
     Finger finger([this] { Step(); });
     finger.Down({270, 500});
     GameController::ResetGame.Raise();
@@ -100,6 +122,7 @@ TEST_F(GameTest, TheStickSteersAFingerThatWasDownBeforeTheRunShowed) {
     EXPECT_NEAR(axis.x, 0, 0.01);
     EXPECT_GT(axis.y, 0.5f);
     finger.Up();
+    JoyStick::OnAxisChange.Remove(follow);
 }
 
 TEST_F(GameTest, TheFishWaitsOutOfSightBehindTheMenuUntilARunBegins) {

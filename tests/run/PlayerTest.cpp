@@ -3,6 +3,7 @@
 #include "core/names/GameSounds.h"
 #include "engine/audio/MixerDevice.h"
 #include "engine/base/Log.h"
+#include "engine/device/Display.h"
 #include "engine/graphics/Trail.h"
 #include "engine/physics/BoxCollider.h"
 #include "fishtank/catalogue/CharacterArt.h"
@@ -12,6 +13,7 @@
 #include "run/levelobjects/ForceModifier.h"
 #include "state/Inventory.h"
 #include "support/RunTest.h"
+#include "ui/menus/PauseMenu.h"
 
 namespace {
 
@@ -78,8 +80,8 @@ TEST_F(RunTest, AMineKillsAtAnyLevelAndSilencesTheHungerAlarm) {
 TEST_F(RunTest, LeavingARunSilencesTheHungerAlarm) {
     Fish().SetHealth(1);
     Step();
-    GameController::ResetGame.Raise();
-    GameController::SetCurrentState(GameStates::Menu);
+    ASSERT_TRUE(Sound::IsPlaying("UI_TimeWarning"));
+    Scene::Root().FindBelow<PauseMenu>(Search::IncludeInactive)->Exit();
     StepSeconds(0.3f);
     EXPECT_FALSE(Sound::IsPlaying(GameSound::UI_TimeWarning));
 }
@@ -229,6 +231,23 @@ TEST_F(RunTest, AShortShakeDoesNotCutALongOneWhichEndsWhereItBegan) {
     EXPECT_NE(camera.Owner().LocalPosition(), rest);
     StepSeconds(0.6f);
     EXPECT_EQ(camera.Owner().LocalPosition(), rest);
+}
+
+// Otherwise, until the next level-up, fish near the edges of a wider window would stand still in plain sight.
+TEST_F(RunTest, AWindowThatChangesSizeIsSeenWholeFromTheNextFrame) {
+    EmptyTheSea();
+    const CameraController& camera = *CameraController::instance;
+    for (const Vec2 size : {Vec2(768, 1024), Vec2(540, 960), Vec2(1080, 1080)}) {
+        Display::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+        Step();
+        EXPECT_TRUE(camera.CheckPointInRealCamera(camera.GetWorldPos(size * 0.97f).XY())) << size.x;
+        EXPECT_FALSE(camera.CheckPointInRealCamera(camera.GetWorldPos(size * 1.03f).XY())) << size.x;
+    }
+    const Vec2 edge = camera.GetWorldPos(Display::Size() * Vec2(0.96f, 0.5f)).XY();
+    const SceneObject& minnow = Put("enemies/reef/Minnow", edge - Fish().Position());
+    const Vec3 start = minnow.Position();
+    StepSeconds(0.5f);
+    EXPECT_NE(minnow.Position(), start);
 }
 
 }  // namespace

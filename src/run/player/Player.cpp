@@ -84,8 +84,7 @@ void Player::Restart() {
     currentMoveSpeed = moveSpeed(0);
     lastLevelUpTime = 0;
     StopBoost();
-    // The menu or the intro may follow, and no step of the fish would end these.
-    StopLowHealthSounds();
+    // The menu or the intro may follow, and no step of the fish would quiet it.
     movementLoop.SetVolume(0);
 
     HUD::instance->UpdateFishIcon(level + 1, 1);

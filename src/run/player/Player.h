@@ -120,9 +120,11 @@ private:
     void Init();
     /// Gives the run display this character's forms.
     void InitArt();
-    /// Jumps to level 0's model, view and sky, with the model at `startScale`.
+    /// Jumps to level 0's model, view and sky, with the model at `startScale`, turned to its start.
     void StartAsFry(Vec3 startScale);
+    void ShowFirstView();
     void UpgradeArt() { WearArtOf(level); }
+    /// Puts on the model of `artLevel`, with the size, collider, view and wake of the present level.
     void WearArtOf(int artLevel);
     void GrowAndFace(float dt);
 

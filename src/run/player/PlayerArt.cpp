@@ -21,7 +21,11 @@ void Player::SetNewArt(const CharacterArt& newArtObj) {
 
 void Player::Init() {
     InitArt();
-    StartAsFry(Vec3One * Progression(0).scale);
+    scale = Vec3One * Progression(0).scale;
+    // The level is left as it is, so a form chosen after a run is sized for that run's last level until the next one.
+    WearArtOf(0);
+    rotator->SetLocalScale(scale);
+    ShowFirstView();
     ApplyEvoBuffs();
     Sound::UnpauseCategory(GameSoundCategory::Move);
 }
@@ -33,13 +37,16 @@ void Player::InitArt() {
 }
 
 void Player::StartAsFry(Vec3 startScale) {
-    const GameProgressionSettings& first = Progression(0);
     WearArtOf(0);
     scale = startScale;
     rotator->SetAngles({});
     rotator->SetLocalScale(scale);
     trailRend->SetWidthMultiplier(targetTrailRendScale);
+    ShowFirstView();
+}
 
+void Player::ShowFirstView() {
+    const GameProgressionSettings& first = Progression(0);
     CameraController::instance->SetCurrentOrtho(first.cameraOrthoSize);
     if (first.skyboxOverride) GameController::instance->ForceUpdateSkybox(first.skyboxOverride);
 }
@@ -56,7 +63,7 @@ void Player::WearArtOf(int artLevel) {
     m_anim = art.characterAnimator;
     trailRend = art.characterTrail;
 
-    const GameProgressionSettings& settings = Progression(artLevel);
+    const GameProgressionSettings& settings = Progression(level);
     targetScale = Vec3One * settings.scale;
     defaultTrailRendererWidth = trailRend->WidthMultiplier();
     targetTrailRendScale = defaultTrailRendererWidth * settings.scale;
