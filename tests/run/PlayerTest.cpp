@@ -80,7 +80,7 @@ TEST_F(RunTest, AMineKillsAtAnyLevelAndSilencesTheHungerAlarm) {
 TEST_F(RunTest, LeavingARunSilencesTheHungerAlarm) {
     Fish().SetHealth(1);
     Step();
-    ASSERT_TRUE(Sound::IsPlaying("UI_TimeWarning"));
+    ASSERT_TRUE(Sound::IsPlaying(GameSound::UI_TimeWarning));
     Scene::Root().FindBelow<PauseMenu>(Search::IncludeInactive)->Exit();
     StepSeconds(0.3f);
     EXPECT_FALSE(Sound::IsPlaying(GameSound::UI_TimeWarning));
