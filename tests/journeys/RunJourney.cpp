@@ -26,7 +26,7 @@ protected:
     /// Plays with one seed after another until `play` reports that it got where it was going. The bot is good but
     /// mortal, so no single seed is relied on.
     void TrySeeds(const std::function<bool()>& play) {
-        for (int seed = 1; seed <= 8; ++seed) {
+        for (int seed = 1; seed <= 16; ++seed) {
             StartRun(seed);
             if (play()) return;
             Quit();

@@ -70,6 +70,7 @@ void Player::OnStart() {
     InputHandler::onTouchPersist.Add(this, &Player::UpdateBoost);
     InputHandler::onTouchDown.Add(this, &Player::StopBoost);
     SetNewArt(*CharacterArtLoader::GetSelectedCharacter()->artObj);
+    Init();
     // Its item is silent until the fish swims.
     movementLoop = Sound::Play(GameSound::Move_Loop);
 }
