@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -23,9 +22,6 @@ public:
 };
 
 enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
-
-/// The message of a caught error of any type.
-std::string ErrorText(const std::exception_ptr& error);
 
 namespace TaskDetail {
 
