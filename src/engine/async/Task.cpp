@@ -2,16 +2,6 @@
 
 #include "engine/base/Log.h"
 
-std::string ErrorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& known) {
-        return known.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
 std::function<void()> TaskDetail::Resumer(std::coroutine_handle<> coroutine) {
     struct Suspended {
         ~Suspended() {

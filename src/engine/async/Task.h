@@ -7,13 +7,13 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
-#include <string>
 #include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "engine/base/Object.h"
+#include "engine/base/Undo.h"
 
 /// What awaiting a cancelled task raises.
 class TaskCanceledError : public std::runtime_error {
@@ -22,9 +22,6 @@ public:
 };
 
 enum class TaskStatus { Pending, Succeeded, Faulted, Canceled };
-
-/// The message of a caught error of any type.
-std::string ErrorText(const std::exception_ptr& error);
 
 namespace TaskDetail {
 
@@ -56,10 +53,12 @@ struct Promise;
 /// Work that ends later, with a value, with an error or cancelled. Copies share one outcome. Main thread only.
 ///
 /// A function that returns a task may `co_await` other tasks and the waits of `Tasks`. It runs at once up to its first
-/// wait, and goes on whether or not anyone keeps the task. A member function of an object that a `Ref` can point at, or
-/// a function whose first parameter is such an object or a `Ref`, ends with that object: if it is destroyed during a
-/// wait, the task unwinds there instead of going on, and stays pending for good. Give a task a name before awaiting it:
-/// g++ 12 mishandles temporaries inside a `co_await`, so a temporary task cannot be awaited.
+/// wait, and goes on whether or not anyone keeps the task. Each stretch from the start or a wait to the next wait is a
+/// step of the frame loop: an error that escapes the function takes back what that step stored, and fails the
+/// task. A member function of an object that a `Ref` can point at, or a function whose first parameter is such an
+/// object or a `Ref`, ends with that object: if it is destroyed during a wait, the task unwinds there instead of going
+/// on, and is cancelled, so that whoever awaits it is woken with a `TaskCanceledError`. Give a task a name before
+/// awaiting it: g++ 12 mishandles temporaries inside a `co_await`, so a temporary task cannot be awaited.
 template <class T = void>
 class Task {
 public:
@@ -142,6 +141,18 @@ namespace TaskDetail {
 /// mistakes it for an error.
 struct OwnerDestroyed {};
 
+/// What a task keeps of itself between its steps.
+struct Frame {
+    /// Takes back what the step that is ending stored.
+    void RollBackStep() const { Undo::RollBackTo(stepBegan); }
+
+    Handle owner;
+    bool ownerDestroyed = false;
+    bool waiting = false;
+    /// A step runs from the start or a wake to the next wait or the end.
+    std::uint64_t stepBegan = Undo::Now();
+};
+
 /// What a task waits for, as it was given or as its `operator co_await` made it.
 template <class Awaitable>
 decltype(auto) AwaiterOf(Awaitable&& awaitable) {
@@ -152,25 +163,33 @@ decltype(auto) AwaiterOf(Awaitable&& awaitable) {
     }
 }
 
-/// Waits as the inner awaiter does, and on waking ends the task if its object has gone.
+/// Waits as the inner awaiter does, begins a step on waking, and ends the task instead if its object has gone.
 template <class Inner>
 struct OwnedAwaiter {
     bool await_ready() { return inner.await_ready(); }
     template <class Promise>
     auto await_suspend(std::coroutine_handle<Promise> coroutine) {
-        return inner.await_suspend(coroutine);
+        frame->waiting = true;
+        if constexpr (std::is_same_v<decltype(inner.await_suspend(coroutine)), bool>) {
+            // Once the wait has begun, the task may have woken and ended before this returns.
+            if (inner.await_suspend(coroutine)) return true;
+            frame->waiting = false;
+            return false;
+        } else {
+            return inner.await_suspend(coroutine);
+        }
     }
     decltype(auto) await_resume() {
-        if (owner->WasSet() && !owner->Target()) {
-            *ownerDestroyed = true;
+        if (std::exchange(frame->waiting, false)) frame->stepBegan = Undo::Now();
+        if (frame->owner.WasSet() && !frame->owner.Target()) {
+            frame->ownerDestroyed = true;
             throw OwnerDestroyed();
         }
         return inner.await_resume();
     }
 
     Inner inner;
-    const Handle* owner;
-    bool* ownerDestroyed;
+    Frame* frame;
 };
 
 template <class T>
@@ -181,24 +200,29 @@ struct PromiseBase {
     requires requires(const Self& object) {
         { object.OwnHandle() } -> std::same_as<Handle>;
     }
-    explicit PromiseBase(Self& self, Rest&... /*rest*/) : owner(self.OwnHandle()) {}
+    explicit PromiseBase(Self& self, Rest&... /*rest*/) : frame{.owner = self.OwnHandle()} {}
 
     Task<T> get_return_object() const { return source.GetTask(); }
     std::suspend_never initial_suspend() const noexcept { return {}; }
     std::suspend_never final_suspend() const noexcept { return {}; }
+    // The error stays with the task, so the step that resumed it never sees one: the step is taken back here.
     void unhandled_exception() const {
-        if (!ownerDestroyed) source.SetError(std::current_exception());
+        frame.RollBackStep();
+        if (frame.ownerDestroyed) {
+            source.Cancel();
+        } else {
+            source.SetError(std::current_exception());
+        }
     }
 
     template <class Awaitable>
     auto await_transform(Awaitable&& awaitable) {
         using Inner = decltype(AwaiterOf(std::forward<Awaitable>(awaitable)));
-        return OwnedAwaiter<Inner>{AwaiterOf(std::forward<Awaitable>(awaitable)), &owner, &ownerDestroyed};
+        return OwnedAwaiter<Inner>{AwaiterOf(std::forward<Awaitable>(awaitable)), &frame};
     }
 
     TaskSource<T> source;
-    Handle owner;
-    bool ownerDestroyed = false;
+    Frame frame;
 };
 
 template <class T>

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 /// Keeps what a step of the frame loop changes in the stores that outlive it, so that a step which raises can be put
-/// back: a wired call, a hook, a delayed call or a routine step is kept whole or not at all. A store records a change
-/// only while a step runs, and forgets what it recorded when the outermost step is over.
+/// back: a wired call, a hook, a delayed call, a routine step or a task step is kept whole or not at all. A store
+/// records a change only while a step runs, and forgets what it recorded when the outermost step is over.
 namespace Undo {
 
 /// Something whose changes a step can take back.
@@ -43,10 +43,20 @@ inline std::uint64_t NextMark() {
     return ++Detail::lastMark;
 }
 
+/// Where the stores stand now. A task, whose steps are split by its waits, takes it where each of them begins.
+inline std::uint64_t Now() {
+    return Detail::lastMark;
+}
+
+/// Takes back what the stores recorded since `Now` gave `mark`.
+inline void RollBackTo(std::uint64_t mark) {
+    if (Detail::lastMark != mark) Detail::RollBackAll(mark);
+}
+
 /// One step of the frame loop, from its construction to its end. Steps nest.
 class Step {
 public:
-    Step() : mark(Detail::lastMark) { ++Detail::depth; }
+    Step() : mark(Now()) { ++Detail::depth; }
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
     ~Step() {
@@ -54,9 +64,7 @@ public:
     }
 
     /// Takes back what the stores recorded since the step began.
-    void RollBack() const {
-        if (Detail::lastMark != mark) Detail::RollBackAll(mark);
-    }
+    void RollBack() const { RollBackTo(mark); }
 
 private:
     std::uint64_t mark;

@@ -98,7 +98,7 @@ void ParticleEmitter::SetStartColor(ColorRange range) {
 }
 
 void ParticleEmitter::OnLoaded() {
-    if (sprites.empty() || maxParticles < 1) throw ContentError("an emitter needs sprites and room for a particle");
+    if (sprites.empty() || maxParticles < 1) throw Error("an emitter needs sprites and room for a particle");
 }
 
 void ParticleEmitter::OnWake() {

@@ -48,7 +48,8 @@ protected:
     void WatchMoves();
 
     /// The file that holds the component is read and its links are set. Runs for templates too but not for copies, so
-    /// it is the place to check content; an error here fails the load.
+    /// it is the place to check content; an error here fails the load. The loader names the place, unless the error is
+    /// a `ContentError`, which says where itself.
     virtual void OnLoaded() {}
 
     /// The object is active in the scene for the first time, whether or not the component is enabled.

@@ -110,9 +110,12 @@ void ObjectLoader::ReadFields() {
     for (const Pending& item : pending) {
         for (std::size_t i = 0; i < item.object->Components().size(); ++i) {
             Component& component = *item.object->Components()[i];
-            // A component's own check of its content says what is wrong, and the place is added here.
+            // A component's own check of its content says what is wrong, and the place is added here, unless the check
+            // read other content, whose error names its own.
             try {
                 SceneGraph::FinishLoading(component);
+            } catch (const ContentError&) {
+                throw;
             } catch (const std::exception& error) {
                 throw ContentError("{} ({}): {}", ContentContext(*item.files, item.object).Where(),
                                    component.OwnType().Name(), error.what());

@@ -69,7 +69,7 @@ T* At(const std::vector<Ref<T>>& list, int index) {
 // The stage of a level past the last is the last one's, and the tutorial's is the first.
 void FishTank::OnLoaded() {
     if (tankLevels.empty() || std::ranges::any_of(tankLevels, [](const Ref<TankStage>& stage) { return !stage; })) {
-        throw ContentError("tankLevels must name a stage for each level, and at least one");
+        throw Error("tankLevels must name a stage for each level, and at least one");
     }
 }
 

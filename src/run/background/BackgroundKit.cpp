@@ -12,5 +12,5 @@ bool BackgroundKit::CheckPointInRect(Vec2 worldPoint) const {
 }
 
 void BackgroundKit::OnLoaded() {
-    if (backgroundRect.width <= 0 || backgroundRect.height <= 0) throw ContentError("backgroundRect needs an area");
+    if (backgroundRect.width <= 0 || backgroundRect.height <= 0) throw Error("backgroundRect needs an area");
 }

@@ -56,7 +56,7 @@ void BackgroundParallax::TileSet::SetActive(bool active) const {
 
 void BackgroundParallax::OnLoaded() {
     if (backgroundKitTemplates.empty() || backgroundMaterials.size() < backgroundKitTemplates.size()) {
-        throw ContentError("there must be a background set, and a material for each");
+        throw Error("there must be a background set, and a material for each");
     }
 }
 

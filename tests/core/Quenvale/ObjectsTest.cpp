@@ -1,6 +1,7 @@
 #include <atomic>
 #include <thread>
 
+#include "SourceRevision.h"
 #include "core/Quenvale/Objects/GenericMappingUtility.h"
 #include "core/Quenvale/Objects/PoolConstructors.h"
 #include "core/Quenvale/Objects/SerialisableInterface.h"
@@ -177,6 +178,7 @@ TEST(LibraryVersion, NamesTheRevisionItWasBuiltFrom) {
     const std::string revision = Quenvale::Utility::VersionNumber::SSH_ID;
     EXPECT_EQ(revision.size(), 40u);
     EXPECT_EQ(revision.find_first_not_of("0123456789abcdef"), std::string::npos) << revision;
-    // A build from a checkout knows its revision; only one made outside of it shows zeros.
-    EXPECT_NE(revision, std::string(40, '0'));
+    // A build from a checkout knows its revision; one made outside of it, such as from an unpacked release, shows
+    // zeros.
+    EXPECT_EQ(revision != std::string(40, '0'), TILVANE_SOURCE_FROM_CHECKOUT != 0) << revision;
 }

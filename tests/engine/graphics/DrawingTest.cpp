@@ -8,6 +8,7 @@
 #include "engine/graphics/MeshDrawable.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "engine/graphics/Sprite.h"
+#include "engine/graphics/SpriteDrawable.h"
 #include "engine/graphics/Texture.h"
 #include "engine/scene/Resources.h"
 #include "support/EngineTest.h"
@@ -55,20 +56,31 @@ TEST_F(DrawingTest, DrawsFarFirstThenInHierarchyOrderAndOnlyWhatIsSeen) {
     EXPECT_THAT(RedsDrawn(), ElementsAre(1, 4, 2, 3));
 }
 
-// Each level takes as many bits of the order as its family needs, and this path needs more than 64.
-TEST_F(DrawingTest, SiblingsFarDownADeepPathStillDrawInHierarchyOrder) {
-    std::string objects = R"({ "First": { "extends": "templates/Dot", "with": { "red": "01" } },
-        "Second": { "extends": "templates/Dot", "with": { "red": "02" } } })";
+// Each level takes as many bits of the order as its family needs, and this path needs more than 64. Down there an
+// object draws before its descendants, and siblings in their order, whatever the order they were switched on in.
+TEST_F(DrawingTest, FarDownADeepPathThingsStillDrawInHierarchyOrder) {
+    std::string objects = R"({ "First": { "extends": "templates/Dot", "with": { "red": "01" }, "children": {
+            "Fin": { "extends": "templates/Dot", "with": { "red": "02" }, "children": {
+                "Tip": { "extends": "templates/Dot", "with": { "red": "03" } } } } } },
+        "Second": { "extends": "templates/Dot", "with": { "red": "04" } } })";
     std::string path;
     for (int level = 0; level < 70; ++level) {
         objects = R"({ "Level": { "children": )" + objects + " } }";
         path += "Level/";
     }
     LoadObjects(objects);
+    for (const char* name : {"First", "First/Fin"}) {
+        SpriteDrawable& drawable = At(path + name).Require<SpriteDrawable>();
+        drawable.SetEnabled(false);
+        drawable.SetEnabled(true);
+    }
+    Step();
+    EXPECT_THAT(RedsDrawn(), ElementsAre(1, 2, 3, 4));
+
     At(path + "First").SetActive(false);
     At(path + "First").SetActive(true);
     Step();
-    EXPECT_THAT(RedsDrawn(), ElementsAre(1, 2));
+    EXPECT_THAT(RedsDrawn(), ElementsAre(1, 2, 3, 4));
 }
 
 // Each camera visits only the drawables of its own layers, yet the order stays that of the scene across them.

@@ -1,7 +1,11 @@
+#include <cmath>
+
 #include "engine/base/Error.h"
 #include "engine/base/Event.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/Resources.h"
+#include "engine/time/Clock.h"
 #include "support/EngineTest.h"
 
 class Lifecycle : public EngineTest {
@@ -77,28 +81,86 @@ TEST_F(Lifecycle, DestructionWaitsForTheEndOfTheFrameAndLeavesLinksFalse) {
 
 namespace {
 
-/// Counts its frames, and calls the hook it overrides, as an override may.
-class FrameCounter : public Component {
+/// Counts the calls of a hook that a type overrides.
+class HookCounter : public Component {
 public:
-    int frames = 0;
+    int calls = 0;
+};
 
-private:
-    void OnFrame() override {
-        Component::OnFrame();
-        ++frames;
+// Each overrides one hook, and calls its base there, as an override may.
+class FixedStepCounter : public HookCounter {
+    void OnFixedStep() override {
+        Component::OnFixedStep();
+        ++calls;
     }
 };
 
+class FrameCounter : public HookCounter {
+    void OnFrame() override {
+        Component::OnFrame();
+        ++calls;
+    }
+};
+
+class LateFrameCounter : public HookCounter {
+    void OnLateFrame() override {
+        Component::OnLateFrame();
+        ++calls;
+    }
+};
+
+class OverlayCounter : public HookCounter {
+    void OnOverlay() override {
+        Component::OnOverlay();
+        ++calls;
+    }
+};
+
+/// Overrides nothing itself, and has its base's hook called.
+class LateFrameCounterKin : public LateFrameCounter {};
+
 }  // namespace
 
+// Each hook that a type may override, in a type added by code and in one that content names. Of two components of a
+// type, one is there two frames before the other; each has its hook called once a frame or once a fixed step.
 TEST_F(Lifecycle, EveryComponentThatOverridesAFrameHookHasItCalledThoughItCallsTheBase) {
-    LoadObjects(R"({"A": {}, "B": {}})");
-    const FrameCounter& first = At("A").Add<FrameCounter>();
-    Step();
-    const FrameCounter& second = At("B").Add<FrameCounter>();
-    Step(2);
-    EXPECT_EQ(first.frames, 3);
-    EXPECT_EQ(second.frames, 2);
+    Types::Add<FixedStepCounter, FrameCounter, LateFrameCounter, OverlayCounter, LateFrameCounterKin>();
+    const auto adding = [](auto typed) {
+        return [](SceneObject& object) -> HookCounter& { return object.Add<decltype(typed)>(); };
+    };
+    struct Case {
+        std::string type;
+        std::function<HookCounter&(SceneObject&)> add;
+        bool fixed = false;
+    };
+    const std::vector<Case> cases = {
+        {"FixedStepCounter", adding(FixedStepCounter()), true}, {"FrameCounter", adding(FrameCounter())},
+        {"LateFrameCounter", adding(LateFrameCounter())},       {"OverlayCounter", adding(OverlayCounter())},
+        {"LateFrameCounterKin", adding(LateFrameCounterKin())},
+    };
+    int named = 0;
+    for (const Case& tried : cases) {
+        for (const bool byContent : {false, true}) {
+            SCOPED_TRACE(tried.type + (byContent ? " named by content" : " added by code"));
+            const auto occasions = [&] {
+                return tried.fixed ? std::lround(Clock::FixedNow() / Clock::kFixedStep) : Clock::FrameCount();
+            };
+            const auto make = [&](const std::string& name) -> const HookCounter& {
+                if (!byContent) return tried.add(Scene::Create(name));
+                LoadObjects(R"({")" + name + R"(": {")" + tried.type + R"(": {}}})");
+                return At(name).Require<HookCounter>();
+            };
+            const HookCounter& early = make("A" + std::to_string(named));
+            const auto earlyFrom = occasions();
+            Step(2);
+            const HookCounter& late = make("B" + std::to_string(named++));
+            const auto lateFrom = occasions();
+            Step(4);
+            EXPECT_EQ(early.calls, occasions() - earlyFrom);
+            EXPECT_EQ(late.calls, occasions() - lateFrom);
+            EXPECT_GT(late.calls, 0);
+        }
+    }
 }
 
 TEST_F(Lifecycle, AnObjectMayDestroyItsParentFromItsOwnHook) {

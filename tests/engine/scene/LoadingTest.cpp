@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/Error.h"
+#include "engine/reflect/TypeInfo.h"
 #include "engine/scene/Probe.h"
 #include "engine/scene/Resources.h"
 #include "support/EngineTest.h"
@@ -13,6 +14,24 @@ class Loading : public EngineTest {
 protected:
     Loading() { Probe::Prepare(); }
 };
+
+namespace {
+
+/// Checks its content against another file, as a component's own check may.
+class Checker : public Component {
+public:
+    static void Describe(TypeInfo<Checker>& type) { type.Field("against", &Checker::against); }
+
+    std::string against;
+
+private:
+    void OnLoaded() override {
+        if (against.empty()) throw Error("there is nothing to check against");
+        Resources::Template(against);
+    }
+};
+
+}  // namespace
 
 TEST_F(Loading, AFileExtendsAnotherAndStatesOnlyWhatDiffers) {
     Resources::Override("templates/Base.json", R"({
@@ -78,5 +97,26 @@ TEST_F(Loading, ABrokenFileNamesTheFileTheObjectAndTheField) {
         Resources::Override("templates/Bad.json", text);
         EXPECT_THAT([] { Resources::Template("templates/Bad"); },
                     ThrowsMessage<ContentError>(HasSubstr("templates/Bad.json")));
+    }
+}
+
+// A component's own check names what is wrong, and the loader adds the place, unless the error already names one.
+TEST_F(Loading, AComponentsOwnCheckNamesOnePlace) {
+    Types::Add<Checker>();
+    Resources::Override("templates/Broken.json", R"({"children": {"Fin": {"Prob": {}}}})");
+    const std::pair<std::string, std::string> cases[] = {
+        {"{}", "templates/Bad.json, object 'Bad/Tail' (Checker): there is nothing to check against"},
+        {R"({"against": "templates/Broken"})", "templates/Broken.json, object 'Broken/Fin'"},
+    };
+    for (const auto& [checker, blamed] : cases) {
+        Resources::Override("templates/Bad.json", R"({"children": {"Tail": {"Checker": )" + checker + "}}}");
+        std::string message;
+        try {
+            Resources::Template("templates/Bad");
+        } catch (const ContentError& error) {
+            message = error.what();
+        }
+        EXPECT_THAT(message, HasSubstr(blamed));
+        EXPECT_EQ(message.find(".json"), message.rfind(".json")) << message;
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/async/Tasks.h"
 #include "engine/base/Error.h"
+#include "engine/preferences/PreferenceDevice.h"
+#include "engine/preferences/Preferences.h"
 #include "engine/scene/Probe.h"
 #include "engine/time/Clock.h"
 #include "engine/time/WallClock.h"
@@ -62,6 +64,70 @@ public:
     }
 
     int ownSteps = 0;
+};
+
+/// The same walk, by a function that is given its walker first.
+Task<> WalkOf(Walker& walker, int& steps) {
+    for (int i = 0; i < 2; ++i) {
+        co_await Tasks::NextFrame();
+        ++steps;
+        ++walker.ownSteps;
+    }
+}
+
+Task<> WalkOfRef(Ref<Walker> walker, int& steps) {
+    for (int i = 0; i < 2; ++i) {
+        co_await Tasks::NextFrame();
+        ++steps;
+        ++walker->ownSteps;
+    }
+}
+
+/// Awaits another component's walk, and notes how it ended.
+class Waiter : public Component {
+public:
+    Task<> Await(Task<> walk) {
+        try {
+            co_await walk;
+            heard = "walked";
+        } catch (const TaskCanceledError&) {
+            heard = "cancelled";
+        }
+    }
+
+    std::string heard;
+};
+
+/// Stores a coin and asks for a commit, then raises.
+void Spend() {
+    Preferences::SetInt("coins", 1);
+    Preferences::Commit();
+    throw Error("spilt");
+}
+
+Routine SpendInRoutine(int frames) {
+    for (int i = 0; i < frames; ++i) co_await Wait::NextFrame();
+    Spend();
+}
+
+Task<> SpendInTask(Task<> first) {
+    co_await first;
+    Spend();
+}
+
+Task<> SpendInTaskAfterAFrame() {
+    co_await Tasks::NextFrame();
+    Spend();
+}
+
+struct RecordingDevice : PreferenceDevice {
+    PreferenceValues Load() override { return {}; }
+    bool Store(const PreferenceChanges& /*changes*/) override {
+        ++transactions;
+        return true;
+    }
+
+    int transactions = 0;
 };
 
 }  // namespace
@@ -127,17 +193,79 @@ TEST(Dates, ExistOnlyWhereTheCalendarHasThemAndStopAtItsEnds) {
     EXPECT_EQ((DateTime::Min() + TimeSpan::FromHours(1e30)).ToCalendar().year, 9999);
 }
 
-TEST_F(Routines, ATaskOfAComponentEndsWithItAndOthersGoOn) {
-    int kept = 0, lost = 0;
-    Walker& stays = Scene::Create("Stays").Add<Walker>();
-    const Task<> going = stays.Walk(kept);
-    SceneObject& goes = Scene::Create("Goes");
-    const Task<> ended = goes.Add<Walker>().Walk(lost);
-    goes.DestroyNow();
-    Step(3);
-    EXPECT_EQ(kept, 2);
-    EXPECT_EQ(stays.ownSteps, 2);
-    EXPECT_TRUE(going.IsCompleted());
-    EXPECT_EQ(lost, 0);
-    EXPECT_EQ(ended.Status(), TaskStatus::Pending);
+// A member function, and a function given the component or a `Ref` to it first, each end with the component. Whoever
+// awaits the task that ended is woken with the cancellation.
+TEST_F(Routines, ATaskOfAComponentEndsWithItCancelledAndOthersGoOn) {
+    const std::vector<std::pair<std::string, std::function<Task<>(Walker&, int&)>>> forms = {
+        {"member", [](Walker& walker, int& steps) { return walker.Walk(steps); }},
+        {"component first", WalkOf},
+        {"Ref first", [](Walker& walker, int& steps) { return WalkOfRef(walker, steps); }},
+    };
+    for (const auto& [form, walk] : forms) {
+        SCOPED_TRACE(form);
+        int kept = 0, lost = 0;
+        Walker& stays = Scene::Create("Stays").Add<Walker>();
+        const Task<> going = walk(stays, kept);
+        SceneObject& goes = Scene::Create("Goes");
+        const Task<> ended = walk(goes.Add<Walker>(), lost);
+        Waiter& waiter = Scene::Create("Waits").Add<Waiter>();
+        const Task<> waiting = waiter.Await(ended);
+        goes.DestroyNow();
+        Step(3);
+        EXPECT_EQ(kept, 2);
+        EXPECT_EQ(stays.ownSteps, 2);
+        EXPECT_TRUE(going.IsCompleted());
+        EXPECT_EQ(lost, 0);
+        EXPECT_TRUE(ended.IsCanceled());
+        EXPECT_EQ(waiter.heard, "cancelled");
+        EXPECT_TRUE(waiting.IsCompleted() && !waiting.IsFaulted());
+    }
+}
+
+// Each case starts in a frame hook, and stores a coin, asks for a commit and raises, in its first step or a later one.
+// Every hook counts itself in a value of its own, which stays; nothing else does, and nothing is stored.
+TEST_F(Routines, AStepThatRaisesTakesBackItsWritesAndItsCommit) {
+    RecordingDevice& device = Devices::Install<PreferenceDevice>(std::make_unique<RecordingDevice>());
+    const TaskSource<> done, wake;
+    done.SetResult();
+    const auto hook = [] { Preferences::SetInt("hooks", Preferences::GetInt("hooks") + 1); };
+    std::vector<Task<>> tasks;
+    struct Case {
+        std::string name;
+        std::function<void()> start;
+        int hooks = 1;
+    };
+    const std::vector<Case> cases = {
+        {"routine, first step", [&] { probe->StartRoutine(SpendInRoutine(0)); }},
+        {"routine, after a frame", [&] { probe->StartRoutine(SpendInRoutine(1)); }},
+        {"task, first step", [&] { tasks.push_back(SpendInTask(done.GetTask())); }},
+        {"task, after a frame", [&] { tasks.push_back(SpendInTaskAfterAFrame()); }},
+        {"task, woken by a task", [&] { tasks.push_back(SpendInTask(Tasks::Delay(0))); }},
+        {"task, woken by a hook",
+         [&] {
+             tasks.push_back(SpendInTask(wake.GetTask()));
+             Probe::reactions["P.frame"] = [&](Probe&) {
+                 hook();
+                 wake.SetResult();
+             };
+         },
+         2},
+    };
+    probe->notesFrames = true;
+    for (const Case& tried : cases) {
+        SCOPED_TRACE(tried.name);
+        Preferences::Reset();
+        device.transactions = 0;
+        Probe::reactions["P.frame"] = [&](Probe&) {
+            hook();
+            tried.start();
+        };
+        Step(3);
+        EXPECT_FALSE(Preferences::HasKey("coins"));
+        EXPECT_EQ(Preferences::GetInt("hooks"), tried.hooks);
+        EXPECT_EQ(device.transactions, 0);
+    }
+    EXPECT_EQ(tasks.size(), 4u);
+    for (const Task<>& task : tasks) EXPECT_TRUE(task.IsFaulted());
+    expectedErrors = 2;
 }

@@ -114,8 +114,8 @@ private:
             } else {
                 return JsonProcessor().DeserialiseObject<T>(response.text);
             }
-        } catch (const std::exception& error) {
-            return Failed<T>(Utility::TypeText(typeid(error)) + ": " + error.what(), result);
+        } catch (const std::exception&) {
+            return Failed<T>(Utility::ErrorFullText(std::current_exception()), result);
         }
     }
 
