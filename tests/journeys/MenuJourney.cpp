@@ -74,6 +74,39 @@ TEST_F(Menus, TheBackKeyDoesNotResumeARunThatWasLeftInTheSameFrame) {
     EXPECT_EQ(State()["gameState"], "Menu");
 }
 
+TEST_F(Menus, TheBackKeyClosesWhatHasOneWayOutAndATankSkinsPreviewWithoutAskingToQuit) {
+    Store("SaveVersion", 20170519);
+    Store("Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_Coins", 100'000);
+    Store("Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_FishFood", 500);
+    Store("Pip_ZenStats", R"({"level":7,"fishFoodUsed":1490,"lastCollectTime":"1/31/2026 9:00:00 AM"})");
+    Launch();
+
+    struct Case {
+        const char* page;
+        const char* opener;
+        const char* wayOut;
+    };
+    // The home page's tip, a boost's explanation, the two celebrations, and a skin's preview.
+    for (const auto& [page, opener, wayOut] : {
+             Case{nullptr, "InfoButton.ShowInfo", "PopupWindowUI.PopupConfirmed"},
+             Case{"Bar/Fish", "Growth/Speed", "PopupWindowUI.PopupConfirmed"},
+             Case{nullptr, "CharacterSelect.Feed", "CharacterSelect.LevelUpOverlayComplete"},
+             Case{"Bar/Tank", "FishTankUI.PurchaseUpgrade", "FishTankUI.DisableLevelUpOverlay"},
+             Case{nullptr, "Frozen/Preview", "FishTankUI.CancelPreview"},
+         }) {
+        if (page) Tap(page);
+        Tap(opener, 1.5f);
+        ASSERT_TRUE(Offers(wayOut)) << opener;
+        Back();
+        EXPECT_FALSE(Offers(wayOut)) << opener;
+        EXPECT_TRUE(State()["popup"].is_null()) << opener;
+    }
+
+    // With nothing left to close, the key asks again.
+    Back();
+    EXPECT_TRUE(Shows("Would you like to quit?"));
+}
+
 TEST_F(Menus, ThePromotedTitlesTakeTurns) {
     Launch();
     for (const char* title : {"burrowby", "duskpost", "burrowby"}) {

@@ -1,12 +1,11 @@
 #include "playtest/ScreenState.h"
 
 #include "engine/base/Enum.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/ui/AnchoredRect.h"
 #include "engine/ui/Image.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
-#include "ui/tutorial/StickToOtherTransformsPosition.h"
-#include "ui/tutorial/UI_FTUEHighlight.h"
 #include "ui/tutorial/UI_FTUEScreen.h"
 
 Json DescribeScreens() {
@@ -31,12 +30,12 @@ Json DescribeTutorial() {
     if (const auto button = screen->ButtonToFocusOn(); button != FTUEManager::FTUEButtons::None) {
         tutorial["focus"] = ScreenshotRect(FTUEManager::instance->GetHighlightLocatorForButton(button).ScreenRect());
     }
-    // The highlight follows its button too, but only the arrow is drawn apart from it.
-    for (const Ref<StickToOtherTransformsPosition>& follower :
-         screen->Owner().FindAllBelow<StickToOtherTransformsPosition>()) {
-        const Image* arrow = follower->Owner().FindBelow<Image>();
-        if (arrow && !follower->Owner().Find<UI_FTUEHighlight>()) {
-            tutorial["arrow"] = ScreenshotRect(arrow->Owner().Require<AnchoredRect>().ScreenRect());
+    // The arrow that the tutorial sets beside the button, or one that the screen holds of its own; a turned arrow
+    // answers the box around it.
+    for (const Ref<Image>& image : screen->Owner().FindAllBelow<Image>()) {
+        const Sprite* sprite = image->GetSprite();
+        if (sprite && sprite->ResourcePath() == "ui/icon/arrow") {
+            tutorial["arrow"] = ScreenshotRect(image->Owner().Require<AnchoredRect>().ScreenRect());
         }
     }
     return tutorial;
