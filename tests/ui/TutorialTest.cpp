@@ -8,8 +8,10 @@
 #include "run/player/Player.h"
 #include "services/events/GameEvents.h"
 #include "state/Inventory.h"
+#include "support/Finger.h"
 #include "support/GameTest.h"
 #include "ui/menus/MainMenu.h"
+#include "ui/pages/ScreenScroller.h"
 #include "ui/panels/PanelManager.h"
 #include "ui/popups/PopupWindowUI.h"
 #include "ui/tutorial/UI_FTUEHighlight.h"
@@ -105,6 +107,26 @@ TEST_F(TutorialTest, TheFirstResultsKeepTheirWayHomeAndTheHatchGreyUntilTheTutor
     EXPECT_TRUE(interactable("Restart"));
     StepSeconds(1.5f);
     EXPECT_TRUE(interactable("Home") && interactable("Hatch"));
+}
+
+// A screen that speaks through a popup waits while the window closes on another one. Until its popup is up, a tap on
+// the bar would turn the pages away from the button that the next screen points at, and nothing could turn them back.
+TEST_F(TutorialTest, AScreenWhosePopupWaitsForTheWindowTakesEveryTouchMeanwhile) {
+    LaunchWithTutorial();
+    Tutorial().CompleteFTUEScreenIfNecessary();
+    StepSeconds(1);
+    Popups().PopupOrQueue(PopupIDs::Default);
+    Step();
+    Popups().PopupConfirmed();
+    Tutorial().ShowScreenIfNecessary("FTUE_Feeding_FeedFish");
+    Step();
+    ASSERT_NE(Popups().CurrentLayout(), PopupIDs::FTUE);
+
+    const PanelID before = ScreenScroller::Instance->GetCurrentPanel();
+    Finger([this] { Step(); }).Tap({376, 50});
+    StepSeconds(1);
+    EXPECT_EQ(ScreenScroller::Instance->GetCurrentPanel(), before) << "the bar's egg button";
+    EXPECT_EQ(Popups().CurrentLayout(), PopupIDs::FTUE);
 }
 
 TEST_F(TutorialTest, AScreenShownWhileTheLayerClosesStaysUp) {
