@@ -1,24 +1,8 @@
 #include "engine/graphics/Material.h"
 
-#include "engine/base/Error.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "engine/reflect/TypeInfo.h"
-
-namespace {
-
-template <class V>
-using Property = std::pair<std::string_view, V*>;
-
-template <class V>
-V& Named(std::string_view name, std::initializer_list<Property<V>> properties) {
-    for (const auto& [propertyName, value] : properties) {
-        if (propertyName == name) return *value;
-    }
-    throw ArgumentError("a material has no property '{}' of that kind", name);
-}
-
-}  // namespace
 
 void Material::Describe(TypeInfo<Material>& type) {
     type.LoadsFrom("materials");
@@ -37,17 +21,31 @@ void Material::Describe(TypeInfo<Material>& type) {
     type.Field("intensity", &Material::intensity);
 }
 
-void Material::SetColor(std::string_view name, Color value) {
-    Named<Color>(name, {{"_Color", &color}, {"_Color1", &topColor}, {"_Color3", &bottomColor}}) = value;
+void Material::SetColor(ColorProperty property, Color value) {
+    switch (property) {
+        case ColorProperty::Color: color = value; break;
+        case ColorProperty::Color1: topColor = value; break;
+        case ColorProperty::Color3: bottomColor = value; break;
+    }
 }
 
-void Material::SetFloat(std::string_view name, float value) {
-    Named<float>(name, {{"_Exponent1", &topExponent}, {"_Exponent2", &bottomExponent}, {"_Intensity", &intensity}}) =
-        value;
+void Material::SetFloat(FloatProperty property, float value) {
+    switch (property) {
+        case FloatProperty::Exponent1: topExponent = value; break;
+        case FloatProperty::Exponent2: bottomExponent = value; break;
+        case FloatProperty::Intensity: intensity = value; break;
+    }
 }
 
-void Material::SetTextureOffset(std::string_view name, Vec2 value) {
-    Named<Vec2>(name, {{"_MainTex", &textureOffset}}) = value;
+void Material::SetTextureOffset(TextureProperty property, Vec2 value) {
+    switch (property) {
+        case TextureProperty::MainTex: textureOffset = value; break;
+    }
+}
+
+std::optional<Material::TextureProperty> Material::TextureNamed(std::string_view name) {
+    if (name == "_MainTex") return TextureProperty::MainTex;
+    return std::nullopt;
 }
 
 VertexColor Material::Shade(Color tint, const View& view, float z) const {

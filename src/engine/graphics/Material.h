@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/graphics/DrawList.h"
@@ -15,11 +16,18 @@ class Material : public Asset {
 public:
     static void Describe(TypeInfo<Material>& type);
 
-    // By name: "_Color", "_MainTex", and for a sky "_Color1" (top), "_Color3" (bottom), "_Exponent1", "_Exponent2"
-    // and "_Intensity". Any other name is an error.
-    void SetColor(std::string_view name, Color value);
-    void SetFloat(std::string_view name, float value);
-    void SetTextureOffset(std::string_view name, Vec2 value);
+    // The properties that code sets, each known elsewhere by "_" and its name: "_Color", "_MainTex", and for a sky
+    // "_Color1" (top), "_Color3" (bottom), "_Exponent1", "_Exponent2" and "_Intensity".
+    enum class ColorProperty { Color, Color1, Color3 };
+    enum class FloatProperty { Exponent1, Exponent2, Intensity };
+    enum class TextureProperty { MainTex };
+
+    void SetColor(ColorProperty property, Color value);
+    void SetFloat(FloatProperty property, float value);
+    void SetTextureOffset(TextureProperty property, Vec2 value);
+
+    /// The texture property that content names as "_MainTex", or none for a name that a material does not have.
+    static std::optional<TextureProperty> TextureNamed(std::string_view name);
 
     /// The colour of a vertex at depth `z` whose own colour is `tint`.
     VertexColor Shade(Color tint, const View& view, float z) const;

@@ -180,9 +180,9 @@ void GameController::BlendSky() {
     const auto blend = [&](auto member) {
         return Lerp((*previousSkybox).*member, (*targetSkybox).*member, elapsed / skyboxTransitionTime);
     };
-    skyboxMat->SetColor("_Color1", blend(&SkyboxScriptable::topCol));
-    skyboxMat->SetColor("_Color3", blend(&SkyboxScriptable::bottomCol));
-    skyboxMat->SetFloat("_Exponent1", blend(&SkyboxScriptable::topExponent));
-    skyboxMat->SetFloat("_Exponent2", blend(&SkyboxScriptable::bottomExponent));
-    skyboxMat->SetFloat("_Intensity", blend(&SkyboxScriptable::intensityAmplifier));
+    skyboxMat->SetColor(Material::ColorProperty::Color1, blend(&SkyboxScriptable::topCol));
+    skyboxMat->SetColor(Material::ColorProperty::Color3, blend(&SkyboxScriptable::bottomCol));
+    skyboxMat->SetFloat(Material::FloatProperty::Exponent1, blend(&SkyboxScriptable::topExponent));
+    skyboxMat->SetFloat(Material::FloatProperty::Exponent2, blend(&SkyboxScriptable::bottomExponent));
+    skyboxMat->SetFloat(Material::FloatProperty::Intensity, blend(&SkyboxScriptable::intensityAmplifier));
 }

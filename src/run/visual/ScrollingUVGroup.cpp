@@ -12,5 +12,5 @@ void ScrollingUVGroup::Describe(TypeInfo<ScrollingUVGroup>& type) {
 
 void ScrollingUVGroup::OnFrame() {
     ScrollAndWrap(speed);
-    thisMaterial->SetTextureOffset(uvName, offset);
+    thisMaterial->SetTextureOffset(Material::TextureProperty::MainTex, offset);
 }

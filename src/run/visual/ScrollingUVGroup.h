@@ -11,6 +11,7 @@ public:
     static void Describe(TypeInfo<ScrollingUVGroup>& type);
 
 private:
+    void OnLoaded() override { CheckTextureName(uvName); }
     void OnWake() override { TakeMaterialOf(targetRenderers); }
     void OnFrame() override;
 

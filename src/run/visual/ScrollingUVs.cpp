@@ -10,5 +10,5 @@ void ScrollingUVs::Describe(TypeInfo<ScrollingUVs>& type) {
 
 void ScrollingUVs::OnFrame() {
     ScrollAndWrap(speed);
-    thisMaterial->SetTextureOffset(uvName.empty() ? kMainTexture : uvName, offset);
+    thisMaterial->SetTextureOffset(Material::TextureProperty::MainTex, offset);
 }

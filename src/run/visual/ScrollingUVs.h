@@ -10,6 +10,7 @@ public:
     static void Describe(TypeInfo<ScrollingUVs>& type);
 
 private:
+    void OnLoaded() override { CheckTextureName(uvName.empty() ? kMainTexture : uvName); }
     void OnWake() override { TakeOwnMaterial(); }
     void OnFrame() override;
 

@@ -1,9 +1,14 @@
 #include "run/visual/TextureScroller.h"
 
+#include "engine/base/Error.h"
 #include "engine/base/Log.h"
 #include "engine/graphics/Drawable.h"
 #include "engine/graphics/Material.h"
 #include "engine/time/Clock.h"
+
+void TextureScroller::CheckTextureName(std::string_view uvName) {
+    if (!Material::TextureNamed(uvName)) throw Error("a material has no texture '{}'", uvName);
+}
 
 void TextureScroller::TakeMaterialOf(std::span<const Ref<Drawable>> drawables) {
     if (drawables.empty() || !drawables.front()) {

@@ -12,6 +12,9 @@ class TextureScroller : public Component {
 protected:
     static constexpr std::string_view kMainTexture = "_MainTex";
 
+    /// Fails the load when `uvName` names no texture of a material.
+    static void CheckTextureName(std::string_view uvName);
+
     /// Takes the first drawable's private material and gives it to the others. Without a first drawable it logs an
     /// error and switches the component off.
     void TakeMaterialOf(std::span<const Ref<Drawable>> drawables);

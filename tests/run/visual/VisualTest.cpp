@@ -1,5 +1,7 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/Error.h"
 #include "engine/graphics/Line.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/ParticleEmitter.h"
@@ -20,6 +22,16 @@ TEST_F(VisualTest, AGroupScrollsOnePrivateMaterialAndWraps) {
     EXPECT_NEAR((At("B").Require<Drawable>().GetMaterial().textureOffset - Vec2(0.25f, -0.25f)).Length(), 0, 0.001);
     EXPECT_EQ(Resources::Load<Material>("sea/Reef")->textureOffset, Vec2());
     EXPECT_EQ(Logged("Could not find renderer for 'Bare'"), 1);
+}
+
+TEST_F(VisualTest, AScrollerOfATextureThatNoMaterialHasFailsTheLoad) {
+    for (const char* scroller : {"ScrollingUVs", "ScrollingUVGroup"}) {
+        const std::string content =
+            fmt::format(R"({{"A": {{"SpriteDrawable": {{}}, "{}": {{"uvName": "_BumpMap"}}}}}})", scroller);
+        EXPECT_THAT([&] { LoadObjects(content); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("no texture '_BumpMap'")))
+            << scroller;
+    }
 }
 
 TEST_F(VisualTest, AnEffectPausesAndResumesOnTime) {
