@@ -20,11 +20,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFormatVersion = 4;
+constexpr int kFormatVersion = 5;
 constexpr int kPageSide = 4096;
-/// A folder of up to this many texels gets one page. A larger one is seldom all on show at once, so it is cut into
-/// small pages of whole drawings.
-constexpr int kTexelsInOnePage = 4'600'000, kTexelsInSmallPage = 1'300'000;
+/// A folder of up to this many texels gets one page, as the tank's does: the menus show a whole stage at once, and
+/// its parts drawn from several pages would each need a draw call of their own. A larger folder is seldom all on
+/// show at once, so it is cut into small pages of whole drawings.
+constexpr int kTexelsInOnePage = 6'600'000, kTexelsInSmallPage = 1'300'000;
 constexpr int kMipmapLevels = 5;
 /// Cells lie on a grid of one texel of the smallest level, so no level mixes two sprites.
 constexpr int kCellGrid = 1 << (kMipmapLevels - 1);
