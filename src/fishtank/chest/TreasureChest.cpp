@@ -92,7 +92,10 @@ int TreasureChest::PendingBonus() const {
 void TreasureChest::BeginCollect() {
     if (FishTank::instance->GetAvailableCoins(false) <= 0) return;
     FTUEManager& tutorial = *FTUEManager::instance;
-    if (!tutorial.HasScreenAlreadyBeenShown(FTUEScreens::kCollectCoins)) getFTUEExtraCoins = true;
+    if (!tutorial.HasScreenAlreadyBeenShown(FTUEScreens::kCollectCoins)) {
+        Undo::Keep(*this, getFTUEExtraCoins);
+        getFTUEExtraCoins = true;
+    }
     PopupWindowUI::instance->PopupOrQueue(PopupIDs::DoubleChestCoins);
     tutorial.CompleteFTUEScreenIfNecessary();
     tutorial.SetScreenAsShown(FTUEScreens::kCollectCoins, true);

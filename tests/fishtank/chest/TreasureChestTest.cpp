@@ -1,7 +1,11 @@
+#include "core/Quenvale/Events/EventManager.h"
+#include "engine/base/Error.h"
+#include "engine/base/Log.h"
 #include "engine/graphics/Camera.h"
 #include "fishtank/TankTest.h"
 #include "fishtank/chest/TreasureChest.h"
 #include "fishtank/tank/TankStage.h"
+#include "services/events/GameEvents.h"
 #include "support/Finger.h"
 #include "ui/popups/PopupWindowUI.h"
 #include "ui/tutorial/FTUEManager.h"
@@ -43,6 +47,19 @@ TEST_F(ChestTest, TutorialBonusIsDoubledTooAndPaidOnce) {
     Chest().Collect(true);
     Chest().Collect(false);
     EXPECT_EQ(Coins(), (10 + Tank().preFTUECoins) * 2);
+}
+
+// The tutorial's report of the opened chest fails, so its screen is not shown, and no bonus may wait for a collection.
+TEST_F(ChestTest, AnOpeningOfTheTutorialsChestThatFailsLeavesNoBonusWaiting) {
+    FTUEManager::instance->SetScreenAsNotShown(FTUEScreens::kCollectCoins, true);
+    PassMinutes(10);
+    Quenvale::Events::EventManager::Listen<FTUEEvent>([] { throw Error("no report"); });
+    expectedErrors = 1;
+    Log::Guard(nullptr, [] { Chest().BeginCollect(); });
+    Quenvale::Events::EventManager::RemoveAllListeners<FTUEEvent>();
+
+    EXPECT_FALSE(FTUEManager::instance->HasScreenAlreadyBeenShown(FTUEScreens::kCollectCoins));
+    EXPECT_EQ(Chest().PendingBonus(), 0);
 }
 
 TEST_F(ChestTest, AFingerThatLeftWhileTheChestWasNotListeningCannotOpenItWithTheNextRelease) {
