@@ -69,6 +69,9 @@ CharacterLoaderScriptable* CharacterArtLoader::GetSelectedCharacter() {
 }
 
 void CharacterArtLoader::UnlockedCharacter(std::string_view charName) {
+    // A character drawn from an egg has already left its pool, and the draw kept the pools as they were.
+    const auto holds = [&](const Pool& pool) { return std::ranges::find(pool.names, charName) != pool.names.end(); };
+    if (std::ranges::none_of(lockedCharacters, holds)) return;
     Undo::Keep(lockedCharacters);
     for (Pool& pool : lockedCharacters) std::erase(pool.names, charName);
 }

@@ -70,6 +70,7 @@ void Player::OnStart() {
     InputHandler::onTouchPersist.Add(this, &Player::UpdateBoost);
     InputHandler::onTouchDown.Add(this, &Player::StopBoost);
     SetNewArt(*CharacterArtLoader::GetSelectedCharacter()->artObj);
+    // The new form set itself up, and the start sets the fish up once more; every seeded run draws its chances so.
     Init();
     // Its item is silent until the fish swims.
     movementLoop = Sound::Play(GameSound::Move_Loop);
