@@ -64,7 +64,7 @@ void UIEggScreen::Init() {
     const bool characterLeft = IsCharacterLeftToEarn();
     const bool earned = experience >= target;
 
-    // Counted in 64 bits, where even the most damaged pair of counts has a remainder.
+    // In 64 bits, because the lowest int divided by -1 overflows in 32, and a damaged save can hold both.
     const std::int64_t rest = target == 0 ? 0 : std::int64_t{experience} % target;
     eggBarFill->SetValue(Ratio(static_cast<float>(rest), static_cast<float>(target)));
     eggBarText->SetText(fmt::format("{} / {}", experience, target));
