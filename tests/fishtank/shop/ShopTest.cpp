@@ -22,10 +22,8 @@
 #include "fishtank/shop/FishFoodPurchase.h"
 #include "fishtank/shop/FishTankUI.h"
 #include "fishtank/tank/TankStage.h"
-#include "platform/services/LocalAdMediation.h"
 #include "run/player/Player.h"
 #include "state/StaticStrings.h"
-#include "support/Finger.h"
 #include "ui/pages/ScreenScroller.h"
 
 using ShopTest = TankTest;
@@ -121,14 +119,6 @@ protected:
             text += key + " = " + std::visit([](const auto& held) { return fmt::format("{}", held); }, value) + "\n";
         }
         return text;
-    }
-
-    /// Watches the ad that is on screen to its end and closes it.
-    void WatchAd() {
-        StepSeconds(4);
-        Finger finger([this] { Step(); });
-        finger.Tap(LocalAdMediation::Installed().CloseButton().value().Centre());
-        Step();
     }
 
     Tripwire& wire;
