@@ -31,8 +31,8 @@ protected:
         return fmt::format(R"({{"unlockTimeStr":"{}","eggRarity":{},"ID":{}}};)", time, rarity, id);
     }
 
-    static std::string FishRecord(int level, const std::string& time) {
-        return fmt::format(R"({{"level":{},"fishFoodUsed":0,"lastCollectTime":"{}"}})", level, time);
+    static std::string FishRecord(int level, const std::string& time, int fishFoodUsed = 0) {
+        return fmt::format(R"({{"level":{},"fishFoodUsed":{},"lastCollectTime":"{}"}})", level, fishFoodUsed, time);
     }
 
     /// Watches the ad that is on screen to its end and closes it.

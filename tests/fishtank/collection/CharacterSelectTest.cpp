@@ -42,8 +42,7 @@ TEST_F(CharacterSelectTest, AWatchedAdAddsOneToTheStoredCountAndTheHighestCountH
 // The page beside the tank and the settings shows the upgrade's lower need, and the words of the new language.
 TEST_F(CharacterSelectTest, TheFeedingPageFollowsAnUpgradeAndALanguageChosenOnOtherPages) {
     Preferences::SetString("fishTankSave", "3;");
-    Preferences::SetString("Pip_ZenStats",
-                           R"({"level":1,"fishFoodUsed":120,"lastCollectTime":")" + TimeText(0) + R"("})");
+    Preferences::SetString("Pip_ZenStats", FishRecord(1, TimeText(0), 120));
     Launch();
     CharacterSelect& page = *CharacterSelect::instance;
     const auto text = [&](const char* path) { return page.Owner().FindChild(path)->Require<Label>().Text(); };
@@ -63,7 +62,7 @@ TEST_F(CharacterSelectTest, TheFeedingPageFollowsAnUpgradeAndALanguageChosenOnOt
 // The tank's discount can bring the need below what the fish has already eaten; a feed then has nothing to spend.
 TEST_F(CharacterSelectTest, AFishFedBeyondADiscountedNeedIsNotPaidBackByFeeding) {
     Preferences::SetString("fishTankSave", "4;");
-    const std::string record = R"({"level":1,"fishFoodUsed":190,"lastCollectTime":")" + TimeText(0) + R"("})";
+    const std::string record = FishRecord(1, TimeText(0), 190);
     Preferences::SetString("Pip_ZenStats", record);
     Launch();
     Inventory::Currencies.Set(CurrencyTypes::FishFood, 50, false);

@@ -219,8 +219,7 @@ std::vector<Deal> FailedDeal::Deals() {
          [](FailedDeal&) { AsStep([] { CharacterSelect::instance->Feed(); }); }},
         {"Evolution",
          [](FailedDeal& test) {
-             Preferences::SetString("Pip_ZenStats",
-                                    R"({"level":1,"fishFoodUsed":100000,"lastCollectTime":")" + TimeText(0) + R"("})");
+             Preferences::SetString("Pip_ZenStats", FishRecord(1, TimeText(0), 100'000));
              Tank().GetTankFish(0)->LoadFishState();
              ScreenScroller::Instance->SetCurrentPanel(PanelID::CharacterSelect);
              CharacterSelect::instance->UpdateCurrentCharacter(0);
