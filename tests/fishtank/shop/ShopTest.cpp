@@ -286,5 +286,4 @@ TEST_P(FailedDeal, LeavesThePlayerWithWhatTheyHadAndAQuitStoresThat) {
     EXPECT_EQ(Stored(), stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailedDeal, testing::ValuesIn(FailedDeal::Deals()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FailedDeal, testing::ValuesIn(FailedDeal::Deals()), testing::PrintToStringParamName());
