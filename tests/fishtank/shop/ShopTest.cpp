@@ -127,7 +127,7 @@ protected:
 
 // The tap spends through the shop and then grants through the tank, which has lost its crab. Neither side may stay,
 // not even in memory, where the quit would store it.
-TEST_F(DealTest, AnUpgradeWhoseGrantRaisesKeepsThePriceTheLevelAndTheStoredTank) {
+TEST_F(ShopTest, AnUpgradeWhoseGrantRaisesKeepsThePriceTheLevelAndTheStoredTank) {
     Preferences::SetString(StaticStrings::fishTankSave, "0;");
     Launch();
     Inventory::Currencies.Set(CurrencyTypes::Coins, 1'000'000, true);
