@@ -114,7 +114,8 @@ protected:
         Preferences::Flush();
         std::string text;
         for (const auto& [key, value] : Devices::Get<PreferenceDevice>().Load()) {
-            // The two collections that nothing changes.
+            // A key for each fragment and collectible, forty-four in all, which no deal touches: listed, they would
+            // only bury the lines that differ.
             if (key.find("Fragment") != std::string::npos || key.find("Collectible") != std::string::npos) continue;
             text += key + " = " + std::visit([](const auto& held) { return fmt::format("{}", held); }, value) + "\n";
         }
@@ -199,7 +200,9 @@ std::vector<Deal> FailedDeal::Deals() {
              HatchingUI& screen = *HatchingUI::instance;
              screen.Init(Tank().GetEgg(1));
              AsStep([&] { screen.SkipButtonAction(); });
-             // The timer cannot be shown after the reward, and the screen stops asking for it every frame.
+             // Without its timer's text, the reward stores the shortened wait and then raises as it shows the time
+             // left. The screen is switched off too, so that its own frames, which show the time as well, cannot be
+             // the ones to raise.
              screen.SetEnabled(false);
              screen.Owner().FindChild("Timer/Bar/Text")->DestroyNow();
          },
