@@ -49,9 +49,9 @@ const Damage kDamages[] = {
 };
 
 /// What a player would miss.
-const std::string kValuables[] = {Endurance::CurrencyKey("Coins"),
-                                  Endurance::CurrencyKey("FishFood"),
-                                  Endurance::CurrencyKey("HiScore"),
+const std::string kValuables[] = {Journey::CurrencyKey("Coins"),
+                                  Journey::CurrencyKey("FishFood"),
+                                  Journey::CurrencyKey("HiScore"),
                                   "unlockedCharacters",
                                   "fishTankSave",
                                   "OwnedFishTankSkin_0",

@@ -76,8 +76,8 @@ TEST_F(Menus, TheBackKeyDoesNotResumeARunThatWasLeftInTheSameFrame) {
 
 TEST_F(Menus, TheBackKeyClosesWhatHasOneWayOutAndATankSkinsPreviewWithoutAskingToQuit) {
     Store("SaveVersion", 20170519);
-    Store("Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_Coins", 100'000);
-    Store("Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_FishFood", 500);
+    Store(CurrencyKey("Coins"), 100'000);
+    Store(CurrencyKey("FishFood"), 500);
     Store("Pip_ZenStats", R"({"level":7,"fishFoodUsed":1490,"lastCollectTime":"1/31/2026 9:00:00 AM"})");
     Launch();
 

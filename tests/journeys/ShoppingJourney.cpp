@@ -7,8 +7,8 @@ namespace {
 
 using testing::HasSubstr;
 
-const std::string kCoins = "Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_Coins";
-const std::string kFood = "Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_FishFood";
+const std::string kCoins = Journey::CurrencyKey("Coins");
+const std::string kFood = Journey::CurrencyKey("FishFood");
 const std::string kPip = "Pip_ZenStats";
 
 class ShoppingJourney : public Journey {

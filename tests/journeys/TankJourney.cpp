@@ -4,10 +4,6 @@ namespace {
 
 constexpr int kMinute = 60;
 
-std::string Key(const std::string& currency) {
-    return "Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_" + currency;
-}
-
 class Tank : public Journey {
 protected:
     using Check = std::function<bool()>;
@@ -17,8 +13,8 @@ protected:
         StoreFinishedTutorial();
         Store("SaveVersion", 20170519);
         Store("EggsUnlocked", 1);
-        Store(Key("EggEXP"), 600);
-        Store(Key("EggEXP_Max"), 500);
+        Store(CurrencyKey("EggEXP"), 600);
+        Store(CurrencyKey("EggEXP_Max"), 500);
     }
 
     /// Taps a control and checks, frame by frame, that the save holds both halves of what it does or neither. Then the
@@ -60,7 +56,7 @@ TEST_F(Tank, ClaimsHatchesAndCollectsAndAKillNeverSplitsAnAction) {
     Tap("Bar/Eggs");
     TapAndKill(
         "UIEggScreen.UnlockNewEgg", [&] { return StoredPieces("fishTankSave") == 2; },
-        [&] { return Stored(Key("EggEXP")) == 0; });
+        [&] { return Stored(CurrencyKey("EggEXP")) == 0; });
 
     // The egg can be opened from the main menu too, and the way back leads to its own page.
     Tap("FishPodium.OnClick");
@@ -81,7 +77,7 @@ TEST_F(Tank, ClaimsHatchesAndCollectsAndAKillNeverSplitsAnAction) {
     EXPECT_TRUE(Shows("x50"));
     const Json uncollected = Stored("Pip_ZenStats");
     TapAndKill(
-        "TreasureChestNotifier.Collect", [&] { return Stored(Key("Coins")) == 50; },
+        "TreasureChestNotifier.Collect", [&] { return Stored(CurrencyKey("Coins")) == 50; },
         [&] { return Stored("Pip_ZenStats") != uncollected; });
 
     Quit();
@@ -127,5 +123,5 @@ TEST_F(Tank, CrabKeepsItsOwnWordingAfterTheQuitPrompt) {
     EXPECT_FALSE(Shows("Quit"));
     Tap("PopupWindowUI.PopupConfirmed", 0);
     CloseAd(4);
-    EXPECT_EQ(Stored(Key("Coins")), 50);
+    EXPECT_EQ(Stored(CurrencyKey("Coins")), 50);
 }

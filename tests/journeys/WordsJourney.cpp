@@ -41,10 +41,6 @@ std::string NameOf(const testing::TestParamInfo<Setting>& info) {
     return fmt::format("{}On{}", LanguageName(language), tall ? "TallPhone" : "PhoneAndTablet");
 }
 
-std::string CurrencyKey(const std::string& currency) {
-    return "Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_" + currency;
-}
-
 /// A saved tank with two eggs: one of that rarity that is ready, and one of the next that is not.
 std::string TankWithEggs(int level, int rarity) {
     return fmt::format(R"({};{{"unlockTimeStr":"1/31/2026 11:00:00 AM","eggRarity":{},"ID":0}};)"

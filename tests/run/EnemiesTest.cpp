@@ -121,7 +121,8 @@ TEST_F(EnemiesTest, ADashingFishAppearsOnlyAtTheEdgeItEntersBy) {
     SceneObject& dart = Put("enemies/Dart", {0, 4});
     Fish().Owner().Move({0, 4, 0});
     const SceneObject& body = *dart.FindChild("Visual");
-    while (!body.IsActive()) Step();
+    for (int frame = 0; frame < 600 && !body.IsActive(); ++frame) Step();
+    ASSERT_TRUE(body.IsActive()) << "the dashing fish never showed in ten seconds";
     EXPECT_NEAR(dart.Position().x, CameraController::instance->GetWorldPos(Display::Size()).x, 0.01f);
     StepSeconds(3);
     EXPECT_FALSE(IsDead());

@@ -29,10 +29,6 @@ constexpr const char* kWayToPlay[] = {
 
 }  // namespace
 
-std::string Endurance::CurrencyKey(const std::string& currency) {
-    return "Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_" + currency;
-}
-
 Endurance::Json Endurance::RichSave() {
     Json save{
         {"SaveVersion", 20170519},

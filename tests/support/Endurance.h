@@ -11,9 +11,6 @@
 /// makes it a hundred times as long, with other choices. The same two numbers make the same choices again.
 class Endurance : public Journey {
 public:
-    /// The preference key of a currency, such as "Coins".
-    static std::string CurrencyKey(const std::string& currency);
-
     /// A player past the tutorial with plenty to spend, a full chest, an egg to hatch and another to claim.
     static Json RichSave();
 

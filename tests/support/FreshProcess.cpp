@@ -6,6 +6,7 @@
 #include "core/Quenvale/Events/EventManager.h"
 #include "core/pools/ObjectPool.h"
 #include "engine/base/Log.h"
+#include "engine/text/Text.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/collection/CharacterSelect.h"
 #include "fishtank/shop/FishTankUI.h"
@@ -77,6 +78,8 @@ void RestoreScreens() {
 
 void Restore() {
     Log::ResetEscapedCount();
+    // A language chosen in one test would otherwise pick the letter forms of every later test's text.
+    Text::SetLanguage("");
     // As the launch begins.
     Quenvale::Events::EventManager::Init();
     Inventory::ResetStaticFields();

@@ -75,6 +75,10 @@ void Journey::Store(const std::string& key, const Json& value) {
     Query(dataFolder.Path(), "INSERT OR REPLACE INTO prefs VALUES(?, ?)", key, value);
 }
 
+std::string Journey::CurrencyKey(const std::string& currency) {
+    return "Inventory_Inventory+Collection`1[Inventory+CurrencyTypes]_" + currency;
+}
+
 Journey::Json Journey::Stored(const std::string& key) const {
     return Query(dataFolder.Path(), "SELECT value FROM prefs WHERE key = ?", key, nullptr);
 }

@@ -36,6 +36,9 @@ public:
 
     void StoreFinishedTutorial();
 
+    /// The preference key of a currency, such as "Coins".
+    static std::string CurrencyKey(const std::string& currency);
+
     // The process
 
     /// Starts the game on this test's data folder and runs its first second. Unless the options say otherwise, the wall

@@ -31,14 +31,11 @@ namespace {
 
 // The egg's shaking, which the game only ever asks for through its parameter.
 enum class EggProgressState { Filling };
-using TestNames = NameLists<ListedNames<EggProgressState, NameKind::AnimatorState, "ui/EggProgress">>;
 
 }  // namespace
 
-template <class E>
-requires TestNames::kHolds<E>
-struct NameList<E> : TestNames::Of<E> {
-};
+template <>
+struct NameList<EggProgressState> : ListedNames<EggProgressState, NameKind::AnimatorState, "ui/EggProgress"> {};
 
 namespace {
 

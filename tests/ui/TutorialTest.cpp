@@ -243,8 +243,6 @@ TEST_P(TutorialFollowUpTest, AFollowUpThatCannotComeUpEndsTheChapter) {
 
 INSTANTIATE_TEST_SUITE_P(TutorialChapterTest, TutorialFollowUpTest,
                          testing::Values(FollowUpCase{"Second", "First"}, FollowUpCase{"", "Last"}),
-                         [](const testing::TestParamInfo<FollowUpCase>& info) {
-                             return std::string(info.param.screen);
-                         });
+                         testing::PrintToStringParamName());
 
 }  // namespace

@@ -41,12 +41,12 @@ TEST_F(UndoKeepTest, AFieldGoesBackWithTheStepThatRaisedTheLatestFirstAndStaysWi
     });
     EXPECT_EQ(probe.number, 2);
 
-    static int processLong = 1;
+    static int lifelong = 1;
     Raising([] {
-        Undo::Keep(processLong);
-        processLong = 2;
+        Undo::Keep(lifelong);
+        lifelong = 2;
     });
-    EXPECT_EQ(processLong, 1);
+    EXPECT_EQ(lifelong, 1);
 }
 
 // Only a step notes anything, so a change made outside one is not the next failed step's to take back.

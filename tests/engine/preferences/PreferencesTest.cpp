@@ -6,19 +6,9 @@
 #include "engine/base/Log.h"
 #include "engine/preferences/PreferenceDevice.h"
 #include "engine/preferences/Preferences.h"
+#include "support/RecordingDevice.h"
 
 namespace {
-
-struct RecordingDevice : PreferenceDevice {
-    PreferenceValues Load() override { return {{"coins", 5}, {"name", "Pip"}}; }
-    bool Store(const PreferenceChanges& changes) override {
-        transactions.push_back(changes);
-        return works;
-    }
-
-    std::vector<PreferenceChanges> transactions;
-    bool works = true;
-};
 
 class PreferencesTest : public testing::Test {
 protected:
@@ -28,7 +18,8 @@ protected:
         Devices::Clear();
     }
 
-    RecordingDevice& device = Devices::Install<PreferenceDevice>(std::make_unique<RecordingDevice>());
+    RecordingDevice& device = Devices::Install<PreferenceDevice>(
+        std::make_unique<RecordingDevice>(PreferenceValues{{"coins", 5}, {"name", "Pip"}}));
 };
 
 TEST_F(PreferencesTest, AFramesCommitsBecomeOneTransactionThatTakesLaterWritesToo) {

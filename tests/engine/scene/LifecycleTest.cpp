@@ -117,26 +117,30 @@ class OverlayCounter : public HookCounter {
 };
 
 /// Overrides nothing itself, and has its base's hook called.
-class LateFrameCounterKin : public LateFrameCounter {};
+class InheritedLateFrameCounter : public LateFrameCounter {};
+
+template <class Counter>
+HookCounter& AddCounter(SceneObject& object) {
+    return object.Add<Counter>();
+}
 
 }  // namespace
 
 // Each hook that a type may override, in a type added by code and in one that content names. Of two components of a
 // type, one is there two frames before the other; each has its hook called once a frame or once a fixed step.
 TEST_F(Lifecycle, EveryComponentThatOverridesAFrameHookHasItCalledThoughItCallsTheBase) {
-    Types::Add<FixedStepCounter, FrameCounter, LateFrameCounter, OverlayCounter, LateFrameCounterKin>();
-    const auto adding = [](auto typed) {
-        return [](SceneObject& object) -> HookCounter& { return object.Add<decltype(typed)>(); };
-    };
+    Types::Add<FixedStepCounter, FrameCounter, LateFrameCounter, OverlayCounter, InheritedLateFrameCounter>();
     struct Case {
         std::string type;
         std::function<HookCounter&(SceneObject&)> add;
         bool fixed = false;
     };
     const std::vector<Case> cases = {
-        {"FixedStepCounter", adding(FixedStepCounter()), true}, {"FrameCounter", adding(FrameCounter())},
-        {"LateFrameCounter", adding(LateFrameCounter())},       {"OverlayCounter", adding(OverlayCounter())},
-        {"LateFrameCounterKin", adding(LateFrameCounterKin())},
+        {"FixedStepCounter", AddCounter<FixedStepCounter>, true},
+        {"FrameCounter", AddCounter<FrameCounter>},
+        {"LateFrameCounter", AddCounter<LateFrameCounter>},
+        {"OverlayCounter", AddCounter<OverlayCounter>},
+        {"InheritedLateFrameCounter", AddCounter<InheritedLateFrameCounter>},
     };
     int named = 0;
     for (const Case& tried : cases) {

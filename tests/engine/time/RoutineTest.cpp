@@ -7,6 +7,7 @@
 #include "engine/time/WallClock.h"
 #include "engine/ui/Button.h"
 #include "support/EngineTest.h"
+#include "support/RecordingDevice.h"
 
 namespace {
 
@@ -119,16 +120,6 @@ Task<> SpendInTaskAfterAFrame() {
     co_await Tasks::NextFrame();
     Spend();
 }
-
-struct RecordingDevice : PreferenceDevice {
-    PreferenceValues Load() override { return {}; }
-    bool Store(const PreferenceChanges& /*changes*/) override {
-        ++transactions;
-        return true;
-    }
-
-    int transactions = 0;
-};
 
 }  // namespace
 
@@ -255,7 +246,7 @@ TEST_F(Routines, AStepThatRaisesTakesBackItsWritesAndItsCommit) {
     for (const Case& tried : cases) {
         SCOPED_TRACE(tried.name);
         Preferences::Reset();
-        device.transactions = 0;
+        device.transactions.clear();
         Probe::reactions["P.frame"] = [&](Probe&) {
             hook();
             tried.start();
@@ -263,7 +254,7 @@ TEST_F(Routines, AStepThatRaisesTakesBackItsWritesAndItsCommit) {
         Step(3);
         EXPECT_FALSE(Preferences::HasKey("coins"));
         EXPECT_EQ(Preferences::GetInt("hooks"), tried.hooks);
-        EXPECT_EQ(device.transactions, 0);
+        EXPECT_TRUE(device.transactions.empty());
     }
     EXPECT_EQ(tasks.size(), 4u);
     for (const Task<>& task : tasks) EXPECT_TRUE(task.IsFaulted());

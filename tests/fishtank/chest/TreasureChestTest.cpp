@@ -6,7 +6,6 @@
 #include "fishtank/chest/TreasureChest.h"
 #include "fishtank/tank/TankStage.h"
 #include "services/events/GameEvents.h"
-#include "support/Finger.h"
 #include "ui/popups/PopupWindowUI.h"
 #include "ui/tutorial/FTUEManager.h"
 #include "ui/widgets/Collider2DButton.h"
@@ -67,7 +66,6 @@ TEST_F(ChestTest, AFingerThatLeftWhileTheChestWasNotListeningCannotOpenItWithThe
     const Vec2 onChest = Tank().cam->WorldToScreen(Chest().Owner().Position()).XY();
     ASSERT_TRUE(button.TakesTouchAt(onChest));
     PassMinutes(10);
-    Finger finger{[this] { Step(); }};
 
     finger.Down(onChest);
     button.SetEnabled(false);

@@ -5,8 +5,6 @@
 #include "fishtank/catalogue/CharacterArt.h"
 #include "fishtank/catalogue/CharacterArtLoader.h"
 #include "fishtank/collection/CharacterSelect.h"
-#include "platform/services/LocalAdMediation.h"
-#include "support/Finger.h"
 #include "ui/localisation/LocManager.h"
 
 using CharacterSelectTest = TankTest;
@@ -21,10 +19,7 @@ TEST_F(CharacterSelectTest, AnAdCountsForTheCharacterItWasAskedForWhereverTheCar
     page.PurchaseCharacterAds();
     page.UpdateCurrentCharacter(1);
 
-    StepSeconds(4);
-    Finger finger([this] { Step(); });
-    finger.Tap(LocalAdMediation::Installed().CloseButton().value().Centre());
-    Step();
+    WatchAd();
     EXPECT_EQ(Preferences::GetString("unlockedCharacters"), "Pip;Dragon;");
     EXPECT_EQ(Preferences::GetString("selectedCharacter"), "Dragon");
 }
@@ -37,11 +32,7 @@ TEST_F(CharacterSelectTest, AWatchedAdAddsOneToTheStoredCountAndTheHighestCountH
     for (const auto& [stored, counted] : {std::pair{7, 8}, {INT_MAX, INT_MAX}}) {
         Preferences::SetInt("adsWatchedFor_Dragon", stored);
         page.PurchaseCharacterAds();
-        StepSeconds(4);
-        const std::optional<Rect> close = LocalAdMediation::Installed().CloseButton();
-        ASSERT_TRUE(close) << stored;
-        Finger finger([this] { Step(); });
-        finger.Tap(close->Centre());
+        ASSERT_NO_FATAL_FAILURE(WatchAd()) << stored;
         StepSeconds(1);
         EXPECT_EQ(Preferences::GetInt("adsWatchedFor_Dragon"), counted) << stored;
         EXPECT_EQ(Preferences::GetString("selectedCharacter"), "Dragon") << stored;
@@ -51,8 +42,7 @@ TEST_F(CharacterSelectTest, AWatchedAdAddsOneToTheStoredCountAndTheHighestCountH
 // The page beside the tank and the settings shows the upgrade's lower need, and the words of the new language.
 TEST_F(CharacterSelectTest, TheFeedingPageFollowsAnUpgradeAndALanguageChosenOnOtherPages) {
     Preferences::SetString("fishTankSave", "3;");
-    Preferences::SetString("Pip_ZenStats",
-                           R"({"level":1,"fishFoodUsed":120,"lastCollectTime":")" + TimeText(0) + R"("})");
+    Preferences::SetString("Pip_ZenStats", FishRecord(1, TimeText(0), 120));
     Launch();
     CharacterSelect& page = *CharacterSelect::instance;
     const auto text = [&](const char* path) { return page.Owner().FindChild(path)->Require<Label>().Text(); };
@@ -72,7 +62,7 @@ TEST_F(CharacterSelectTest, TheFeedingPageFollowsAnUpgradeAndALanguageChosenOnOt
 // The tank's discount can bring the need below what the fish has already eaten; a feed then has nothing to spend.
 TEST_F(CharacterSelectTest, AFishFedBeyondADiscountedNeedIsNotPaidBackByFeeding) {
     Preferences::SetString("fishTankSave", "4;");
-    const std::string record = R"({"level":1,"fishFoodUsed":190,"lastCollectTime":")" + TimeText(0) + R"("})";
+    const std::string record = FishRecord(1, TimeText(0), 190);
     Preferences::SetString("Pip_ZenStats", record);
     Launch();
     Inventory::Currencies.Set(CurrencyTypes::FishFood, 50, false);

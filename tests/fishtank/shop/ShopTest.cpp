@@ -22,10 +22,8 @@
 #include "fishtank/shop/FishFoodPurchase.h"
 #include "fishtank/shop/FishTankUI.h"
 #include "fishtank/tank/TankStage.h"
-#include "platform/services/LocalAdMediation.h"
 #include "run/player/Player.h"
 #include "state/StaticStrings.h"
-#include "support/Finger.h"
 #include "ui/pages/ScreenScroller.h"
 
 using ShopTest = TankTest;
@@ -116,19 +114,12 @@ protected:
         Preferences::Flush();
         std::string text;
         for (const auto& [key, value] : Devices::Get<PreferenceDevice>().Load()) {
-            // The two collections that nothing changes.
+            // A key for each fragment and collectible, forty-four in all, which no deal touches: listed, they would
+            // only bury the lines that differ.
             if (key.find("Fragment") != std::string::npos || key.find("Collectible") != std::string::npos) continue;
             text += key + " = " + std::visit([](const auto& held) { return fmt::format("{}", held); }, value) + "\n";
         }
         return text;
-    }
-
-    /// Watches the ad that is on screen to its end and closes it.
-    void WatchAd() {
-        StepSeconds(4);
-        Finger finger([this] { Step(); });
-        finger.Tap(LocalAdMediation::Installed().CloseButton().value().Centre());
-        Step();
     }
 
     Tripwire& wire;
@@ -137,7 +128,7 @@ protected:
 
 // The tap spends through the shop and then grants through the tank, which has lost its crab. Neither side may stay,
 // not even in memory, where the quit would store it.
-TEST_F(DealTest, AnUpgradeWhoseGrantRaisesKeepsThePriceTheLevelAndTheStoredTank) {
+TEST_F(ShopTest, AnUpgradeWhoseGrantRaisesKeepsThePriceTheLevelAndTheStoredTank) {
     Preferences::SetString(StaticStrings::fishTankSave, "0;");
     Launch();
     Inventory::Currencies.Set(CurrencyTypes::Coins, 1'000'000, true);
@@ -209,7 +200,9 @@ std::vector<Deal> FailedDeal::Deals() {
              HatchingUI& screen = *HatchingUI::instance;
              screen.Init(Tank().GetEgg(1));
              AsStep([&] { screen.SkipButtonAction(); });
-             // The timer cannot be shown after the reward, and the screen stops asking for it every frame.
+             // Without its timer's text, the reward stores the shortened wait and then raises as it shows the time
+             // left. The screen is switched off too, so that its own frames, which show the time as well, cannot be
+             // the ones to raise.
              screen.SetEnabled(false);
              screen.Owner().FindChild("Timer/Bar/Text")->DestroyNow();
          },
@@ -229,8 +222,7 @@ std::vector<Deal> FailedDeal::Deals() {
          [](FailedDeal&) { AsStep([] { CharacterSelect::instance->Feed(); }); }},
         {"Evolution",
          [](FailedDeal& test) {
-             Preferences::SetString("Pip_ZenStats",
-                                    R"({"level":1,"fishFoodUsed":100000,"lastCollectTime":")" + TimeText(0) + R"("})");
+             Preferences::SetString("Pip_ZenStats", FishRecord(1, TimeText(0), 100'000));
              Tank().GetTankFish(0)->LoadFishState();
              ScreenScroller::Instance->SetCurrentPanel(PanelID::CharacterSelect);
              CharacterSelect::instance->UpdateCurrentCharacter(0);
@@ -297,5 +289,4 @@ TEST_P(FailedDeal, LeavesThePlayerWithWhatTheyHadAndAQuitStoresThat) {
     EXPECT_EQ(Stored(), stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailedDeal, testing::ValuesIn(FailedDeal::Deals()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, FailedDeal, testing::ValuesIn(FailedDeal::Deals()), testing::PrintToStringParamName());
