@@ -1,5 +1,7 @@
 #include "state/SaveHandler.h"
 
+#include <optional>
+
 #include "engine/base/Strings.h"
 #include "engine/base/UndoKeep.h"
 #include "engine/preferences/Preferences.h"
@@ -18,6 +20,22 @@ void KeepCaches() {
     Undo::Keep(stringDict);
 }
 
+// Notes the key's cached value, or that it had none, so that a step which raises puts just that back.
+template <class T>
+void KeepEntry(StringMap<T>& cache, std::string_view key) {
+    if (!Undo::IsRecording()) return;
+    const auto cached = cache.find(key);
+    std::optional<T> old;
+    if (cached != cache.end()) old = cached->second;
+    Undo::OnRollBack([&cache, name = std::string(key), old = std::move(old)]() mutable {
+        if (old) {
+            cache.insert_or_assign(std::move(name), std::move(*old));
+        } else {
+            cache.erase(name);
+        }
+    });
+}
+
 void ClearCaches() {
     KeepCaches();
     intDict.clear();
@@ -28,17 +46,17 @@ void ClearCaches() {
 }  // namespace
 
 void SetInt(std::string_view key, int value) {
-    Undo::Keep(intDict);
+    KeepEntry(intDict, key);
     intDict[std::string(key)] = value;
 }
 
 void SetFloat(std::string_view key, float value) {
-    Undo::Keep(floatDict);
+    KeepEntry(floatDict, key);
     floatDict[std::string(key)] = value;
 }
 
 void SetString(std::string_view key, std::string_view value) {
-    Undo::Keep(stringDict);
+    KeepEntry(stringDict, key);
     stringDict[std::string(key)] = value;
 }
 

@@ -153,8 +153,14 @@ std::pair<int, int> Animator::Locate(std::string_view state) const {
     return {-1, -1};
 }
 
-void Animator::CheckGraph(std::span<const std::string_view> graphs, std::string_view name) const {
-    if (graphs.empty() || !graph || std::ranges::find(graphs, graph->ResourcePath()) != graphs.end()) return;
+void Animator::CheckGraph(std::span<const std::string_view> graphs, std::string_view name) {
+    if (graphs.empty() || !graph) return;
+    if (graphs.data() == checkedGraphs && graph == checkedGraph) return;
+    if (std::ranges::find(graphs, graph->ResourcePath()) != graphs.end()) {
+        checkedGraphs = graphs.data();
+        checkedGraph = graph;
+        return;
+    }
     Log::Error(*this, "'{}' is listed for the animation {}, not for {}", name, fmt::join(graphs, ", "),
                graph->ResourcePath());
 }

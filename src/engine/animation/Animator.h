@@ -63,7 +63,7 @@ private:
     Binding Bind(const AnimationTarget& target) const;
     BoundCall BindEvent(const AnimationEvent& event, const Component& receiver) const;
     std::pair<int, int> Locate(std::string_view state) const;
-    void CheckGraph(std::span<const std::string_view> graphs, std::string_view name) const;
+    void CheckGraph(std::span<const std::string_view> graphs, std::string_view name);
 
     void Enter(int layer, int state, float normalisedTime, float blend);
     void Advance(float frameTime);
@@ -82,6 +82,10 @@ private:
     /// How far what it moves reaches from its object, in that object's units; about 3 for a fish. With a reach, time
     /// and events go on while no camera sees that far, but the pose waits. 0 poses always.
     float reach = 0;
+
+    /// The last list of graphs found to hold `checkedGraph`, so that names played every frame are not checked again.
+    const std::string_view* checkedGraphs = nullptr;
+    Ref<AnimationGraph> checkedGraph;
 
     std::vector<float> parameters;
     std::vector<Playhead> playheads;

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <array>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <type_traits>
 
 #include "engine/base/Object.h"
+#include "engine/base/PointerBits.h"
 
 /// A function and its target. Two listeners are equal when both are the same, so one made again from the same pair
 /// finds the first. A listener on an `Object` tests false once that is destroyed. A lambda equals only its copies.
@@ -17,10 +16,11 @@ public:
 
     template <class Target, class Method>
     requires std::is_member_function_pointer_v<Method> Listener(Target* object, Method method)
-        : target(const_cast<std::remove_const_t<Target>*>(object)), call([](const Listener& self, Args... args) {
-              (static_cast<Target*>(self.target)->*self.Unpack<Method>())(args...);
-          }) {
-        Pack(method);
+        : target(const_cast<std::remove_const_t<Target>*>(object)),
+          call([](const Listener& self, Args... args) {
+              (static_cast<Target*>(self.target)->*self.function.template As<Method>())(args...);
+          }),
+          function(method) {
         if constexpr (std::is_base_of_v<Object, Target>) owner = object->OwnHandle();
     }
 
@@ -29,8 +29,8 @@ public:
         Listener(Callable callable) {
         if constexpr (std::is_pointer_v<Callable>) {
             if (!callable) return;
-            Pack(callable);
-            call = [](const Listener& self, Args... args) { self.Unpack<Callable>()(args...); };
+            function = PointerBits(callable);
+            call = [](const Listener& self, Args... args) { self.function.template As<Callable>()(args...); };
         } else {
             closure = std::make_shared<Callable>(std::move(callable));
             target = closure.get();
@@ -46,22 +46,9 @@ public:
     }
 
 private:
-    template <class Pointer>
-    void Pack(Pointer pointer) {
-        static_assert(sizeof pointer <= sizeof function);
-        std::memcpy(function.data(), &pointer, sizeof pointer);
-    }
-
-    template <class Pointer>
-    Pointer Unpack() const {
-        Pointer pointer;
-        std::memcpy(&pointer, function.data(), sizeof pointer);
-        return pointer;
-    }
-
     void* target = nullptr;
     void (*call)(const Listener&, Args...) = nullptr;
-    std::array<unsigned char, 2 * sizeof(void*)> function{};
+    PointerBits function;
     Handle owner;
     std::shared_ptr<void> closure;
 };

@@ -15,7 +15,7 @@ public:
     FieldJournal() { Undo::Join(*this); }
 
     void Note(const Object* owner, std::function<void()> undo) {
-        entries.push_back({Undo::NextMark(), owner != nullptr, owner ? owner->OwnHandle() : Handle(), std::move(undo)});
+        entries.push_back({Undo::NextMark(), owner ? owner->OwnHandle() : Handle(), std::move(undo)});
     }
 
     // What the actions themselves change is not theirs to take back, so they run from a list of their own.
@@ -25,7 +25,7 @@ public:
         entries.erase(first, entries.end());
         for (auto entry = taken.rbegin(); entry != taken.rend(); ++entry) {
             // An owner destroyed during the step has taken its fields with it.
-            if (entry->owned && !entry->owner.Target()) continue;
+            if (entry->owner.WasSet() && !entry->owner.Target()) continue;
             Log::Guard(nullptr, entry->undo);
         }
     }
@@ -35,7 +35,7 @@ public:
 private:
     struct Entry {
         std::uint64_t mark;
-        bool owned;
+        /// Unset for what lasts as long as the process.
         Handle owner;
         std::function<void()> undo;
     };

@@ -7,8 +7,9 @@
 #include "engine/base/Undo.h"
 
 /// Lets what a step changes in memory be taken back with the stores, for state that a later save would store or a
-/// later deal would read: a level, a list of eggs, a fish's food. Outside a step each call costs a test and nothing
-/// more; inside one, a kept field of a small plain type allocates nothing once the journal has grown to its size.
+/// later deal would read: a level, a list of eggs, a fish's food. Nearly every call comes inside a step, and there each
+/// copies the kept value whole and notes an action in the step's journal: a field of a small plain type allocates
+/// nothing once the journal has grown to its size, while a list or a map is copied entry by entry each time.
 namespace Undo {
 
 namespace Detail {
@@ -23,6 +24,12 @@ void Record(const Object* owner, std::function<void()> undo);
 template <class Action>
 void OnRollBack(const Object& owner, Action&& undo) {
     if (IsRecording()) Detail::Record(&owner, std::forward<Action>(undo));
+}
+
+/// The same for what lasts as long as the process.
+template <class Action>
+void OnRollBack(Action&& undo) {
+    if (IsRecording()) Detail::Record(nullptr, std::forward<Action>(undo));
 }
 
 /// Notes the field's value now, so that a step which raises puts it back. The field must belong to `owner`: once the

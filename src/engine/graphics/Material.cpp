@@ -1,5 +1,6 @@
 #include "engine/graphics/Material.h"
 
+#include "engine/base/Enum.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "engine/reflect/TypeInfo.h"
@@ -44,8 +45,7 @@ void Material::SetTextureOffset(TextureProperty property, Vec2 value) {
 }
 
 std::optional<Material::TextureProperty> Material::TextureNamed(std::string_view name) {
-    if (name == "_MainTex") return TextureProperty::MainTex;
-    return std::nullopt;
+    return name.starts_with('_') ? EnumNamed<TextureProperty>(name.substr(1)) : std::nullopt;
 }
 
 VertexColor Material::Shade(Color tint, const View& view, float z) const {

@@ -26,7 +26,7 @@ public:
     void SetFloat(FloatProperty property, float value);
     void SetTextureOffset(TextureProperty property, Vec2 value);
 
-    /// The texture property that content names as "_MainTex", or none for a name that a material does not have.
+    /// The texture property that content names by "_" and its name, or none for a name that a material does not have.
     static std::optional<TextureProperty> TextureNamed(std::string_view name);
 
     /// The colour of a vertex at depth `z` whose own colour is `tint`.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
-#include <cstring>
 #include <typeinfo>
+
+#include "engine/base/PointerBits.h"
 
 class Component;
 
@@ -12,15 +12,10 @@ class DelayedMethod {
 public:
     template <class C>
     // NOLINTNEXTLINE(google-explicit-constructor): written as `&Type::Method`.
-    DelayedMethod(void (C::*method)()) : type(&typeid(C)), invoke(&InvokeMember<C>), fits(&IsA<C>) {
-        static_assert(sizeof(method) <= sizeof(Bits));
-        std::memcpy(bits.data(), &method, sizeof(method));
-    }
+    DelayedMethod(void (C::*method)()) : type(&typeid(C)), invoke(&InvokeMember<C>), fits(&IsA<C>), bits(method) {}
 
     // NOLINTNEXTLINE(google-explicit-constructor): written as `&Type::Function`.
-    DelayedMethod(void (*function)()) : type(&typeid(void)), invoke(&InvokeFunction) {
-        std::memcpy(bits.data(), &function, sizeof(function));
-    }
+    DelayedMethod(void (*function)()) : type(&typeid(void)), invoke(&InvokeFunction), bits(function) {}
 
     void Call(Component& owner) const { invoke(owner, *this); }
 
@@ -30,20 +25,12 @@ public:
     bool operator==(const DelayedMethod& other) const { return *type == *other.type && bits == other.bits; }
 
 private:
-    using Bits = std::array<unsigned char, 2 * sizeof(void*)>;
-
     template <class C>
     static void InvokeMember(Component& owner, const DelayedMethod& self) {
-        void (C::*method)() = nullptr;
-        std::memcpy(&method, self.bits.data(), sizeof(method));
-        (static_cast<C&>(owner).*method)();
+        (static_cast<C&>(owner).*self.bits.As<void (C::*)()>())();
     }
 
-    static void InvokeFunction(Component& /*owner*/, const DelayedMethod& self) {
-        void (*function)() = nullptr;
-        std::memcpy(&function, self.bits.data(), sizeof(function));
-        function();
-    }
+    static void InvokeFunction(Component& /*owner*/, const DelayedMethod& self) { self.bits.As<void (*)()>()(); }
 
     template <class C>
     static bool IsA(const Component& owner) {
@@ -53,5 +40,5 @@ private:
     const std::type_info* type;
     void (*invoke)(Component&, const DelayedMethod&);
     bool (*fits)(const Component&) = nullptr;
-    Bits bits{};
+    PointerBits bits;
 };

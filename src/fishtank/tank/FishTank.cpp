@@ -246,10 +246,10 @@ void FishTank::LoadEggs(std::span<const std::string_view> records) {
 // Fish
 
 void FishTank::SpawnAllUnlockedFish() {
+    Undo::Keep(*this, loadedFish);
+    Undo::Keep(*this, tankFishList);
     for (const auto& character : CharacterSelect::GetUnlockedCharacters()) {
         if (std::ranges::find(loadedFish, character->name) != loadedFish.end()) continue;
-        Undo::Keep(*this, loadedFish);
-        Undo::Keep(*this, tankFishList);
         loadedFish.push_back(character->name);
         SceneObject& object = Scene::Create(character->name, fishContainer.Get());
         // A fish for a character whose unlock is taken back would earn coins for it.

@@ -10,7 +10,12 @@ void ScrollingUVGroup::Describe(TypeInfo<ScrollingUVGroup>& type) {
     type.Field("speed", &ScrollingUVGroup::speed);
 }
 
+void ScrollingUVGroup::OnWake() {
+    texture = *Material::TextureNamed(uvName);
+    TakeMaterialOf(targetRenderers);
+}
+
 void ScrollingUVGroup::OnFrame() {
     ScrollAndWrap(speed);
-    thisMaterial->SetTextureOffset(Material::TextureProperty::MainTex, offset);
+    thisMaterial->SetTextureOffset(texture, offset);
 }

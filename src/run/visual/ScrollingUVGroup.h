@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Material.h"
 #include "run/visual/TextureScroller.h"
 
 /// Scrolls one texture across several drawables in step.
@@ -12,11 +13,13 @@ public:
 
 private:
     void OnLoaded() override { CheckTextureName(uvName); }
-    void OnWake() override { TakeMaterialOf(targetRenderers); }
+    void OnWake() override;
     void OnFrame() override;
 
     std::vector<Ref<Drawable>> targetRenderers;
     std::string uvName{kMainTexture};
+    /// The texture that `uvName` names, found on wake.
+    Material::TextureProperty texture = Material::TextureProperty::MainTex;
     /// Tiles a second.
     Vec2 speed;
 };

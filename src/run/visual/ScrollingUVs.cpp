@@ -8,7 +8,12 @@ void ScrollingUVs::Describe(TypeInfo<ScrollingUVs>& type) {
     type.Field("speed", &ScrollingUVs::speed);
 }
 
+void ScrollingUVs::OnWake() {
+    texture = *Material::TextureNamed(uvName.empty() ? kMainTexture : uvName);
+    TakeOwnMaterial();
+}
+
 void ScrollingUVs::OnFrame() {
     ScrollAndWrap(speed);
-    thisMaterial->SetTextureOffset(Material::TextureProperty::MainTex, offset);
+    thisMaterial->SetTextureOffset(texture, offset);
 }

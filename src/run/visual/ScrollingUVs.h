@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/graphics/Material.h"
 #include "run/visual/TextureScroller.h"
 
 /// Scrolls the texture of its object's drawable.
@@ -11,11 +12,13 @@ public:
 
 private:
     void OnLoaded() override { CheckTextureName(uvName.empty() ? kMainTexture : uvName); }
-    void OnWake() override { TakeOwnMaterial(); }
+    void OnWake() override;
     void OnFrame() override;
 
     /// The main texture when empty.
     std::string uvName;
+    /// The texture that `uvName` names, found on wake.
+    Material::TextureProperty texture = Material::TextureProperty::MainTex;
     /// Tiles a second.
     Vec2 speed;
 };

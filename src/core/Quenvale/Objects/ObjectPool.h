@@ -99,13 +99,10 @@ public:
     void ResetPool(bool destroyItems = false) {
         RequireLive();
         if (!destroyItems) {
-            for (int i = Count(); i-- > 0;) {
-                if (!itemPool[i]) {
-                    itemPool.erase(itemPool.begin() + i);
-                } else if (i < aliveObjects) {
-                    OnDisabled.Raise(*itemPool[i]);
-                }
+            for (int i = aliveObjects; i-- > 0;) {
+                if (itemPool[i]) OnDisabled.Raise(*itemPool[i]);
             }
+            DropEmptyEntries();
             aliveObjects = 0;
             return;
         }
